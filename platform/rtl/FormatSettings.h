@@ -1,0 +1,35 @@
+#pragma once
+// The process-wide format settings that the host and the module share.
+#include <QChar>
+#include <QString>
+#include <array>
+
+struct TFormatSettings {
+    QChar DateSeparator = QLatin1Char('/');
+    QChar TimeSeparator = QLatin1Char(':');
+    QChar DecimalSeparator = QLatin1Char('.');
+    QChar ThousandSeparator = QLatin1Char(',');
+    QChar ListSeparator = QLatin1Char(',');
+    QString ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    QString LongDateFormat = QStringLiteral("dddd, d' de 'mmmm' de 'yyyy");
+    QString ShortTimeFormat = QStringLiteral("hh:nn");
+    QString LongTimeFormat = QStringLiteral("hh:nn:ss");
+    QString TimeAMString = QStringLiteral("a.m.");
+    QString TimePMString = QStringLiteral("p.m.");
+    QString CurrencyString = QStringLiteral("$");
+    int CurrencyFormat = 0;   // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+    int NegCurrFormat = 1;    // the platform's 16 negative currency forms
+    int CurrencyDecimals = 2;
+    int TwoDigitYearCenturyWindow = 50;
+    std::array<QString, 12> ShortMonthNames;
+    std::array<QString, 12> LongMonthNames;
+    std::array<QString, 7> ShortDayNames;  // Sunday first, as the platform numbers days
+    std::array<QString, 7> LongDayNames;
+
+    TFormatSettings();
+    // The settings of the given locale ("es_CO", "en_US"; empty for the system's).
+    static TFormatSettings FromLocale(const QString& localeName = QString());
+};
+
+// The one instance of the process.
+TFormatSettings& FormatSettings();

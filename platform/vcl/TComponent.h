@@ -1,0 +1,74 @@
+#pragma once
+// The root of the component tree. An owner frees what it owns, in reverse order of creation;
+// a component being freed leaves its owner and tells everyone that asked for free notification.
+#include <QString>
+#include <vector>
+
+enum class TOperation { opInsert, opRemove };
+
+enum TComponentStateFlag : unsigned {
+    csLoading = 1u << 0,
+    csDestroying = 1u << 1,
+    csReading = 1u << 2,
+    csDesigning = 1u << 3,
+};
+
+class TComponent {
+public:
+    explicit TComponent(TComponent* owner);
+    virtual ~TComponent();
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    // The platform class name ("TForm"); each class states its own.
+    virtual QString ClassName() const { return QStringLiteral("TComponent"); }
+
+    const QString& Name() const { return m_name; }
+    // Raises EComponentError for an invalid identifier or a name its owner already holds.
+    virtual void SetName(const QString& name);
+
+    TComponent* Owner() const { return m_owner; }
+    int ComponentCount() const { return int(m_components.size()); }
+    TComponent* Components(int index) const;
+    int ComponentIndex() const;
+    // Case-insensitive lookup among the owned components; nullptr when absent.
+    TComponent* FindComponent(const QString& name) const;
+
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+    // Ask to be told (Notification with opRemove) when component is freed.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
+    int Tag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+    unsigned ComponentState() const { return m_state; }
+    bool IsLoading() const { return (m_state & csLoading) != 0; }
+    bool IsDestroying() const { return (m_state & csDestroying) != 0; }
+    void SetLoading(bool loading);
+
+    // Called once after the component and everything it owns were read from a resource.
+    virtual void Loaded();
+
+    // Frees the owned components (last first); the owner stays.
+    void DestroyComponents();
+
+protected:
+    virtual void Notification(TComponent* component, TOperation operation);
+    // Marks this component and everything it owns as being destroyed.
+    void Destroying();
+
+private:
+    void notifyAll(TComponent* freed);
+
+    QString m_name;
+    TComponent* m_owner = nullptr;
+    std::vector<TComponent*> m_components;     // owned, in creation order
+    std::vector<TComponent*> m_freeNotifies;   // both sides are told when either goes
+    int m_tag = 0;
+    unsigned m_state = 0;
+};
+
+// Whether text is a valid component name (a Pascal identifier).
+bool IsValidIdent(const QString& name);
