@@ -14,10 +14,12 @@ function(velmor_layer name)
   target_link_libraries(velmor_${name} PUBLIC ${L_DEPS})
 endfunction()
 
-# velmor_tests(<layer> LIBS <target>...)
+# velmor_tests(<layer> LIBS <target>... [PROPERTIES <name> <value>...])
 # One test program per layer folder under tests/; every test carries the layer's label.
+# PROPERTIES adds ctest properties with single values (fixtures ...): the discovery script
+# flattens lists, so a list value such as a second ENVIRONMENT entry would not arrive.
 function(velmor_tests layer)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;PROPERTIES" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
   if(NOT _src)
     return()
@@ -29,5 +31,6 @@ function(velmor_tests layer)
   gtest_discover_tests(test_${layer}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${layer}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMOR_TEST_OUT=${CMAKE_BINARY_DIR}/test-out")
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMOR_TEST_OUT=${CMAKE_BINARY_DIR}/test-out"
+               ${T_PROPERTIES})
 endfunction()
