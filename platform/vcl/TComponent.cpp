@@ -1,8 +1,14 @@
 #include "vcl/TComponent.h"
 
 #include "rtl/Exception.h"
+#include "vcl/ClassRegistry.h"
 
 #include <algorithm>
+
+VELMOR_REGISTER_CLASS(TComponent, c)
+{
+    c.Property("Tag", &TComponent::Tag, &TComponent::SetTag);
+}
 
 bool IsValidIdent(const QString& name)
 {
@@ -146,5 +152,9 @@ void TComponent::Loaded()
 }
 
 void TComponent::Notification(TComponent*, TOperation)
+{
+}
+
+void TComponent::SetParentComponent(TComponent*)
 {
 }

@@ -1,8 +1,16 @@
 #pragma once
 // The root of the component tree. An owner frees what it owns, in reverse order of creation;
 // a component being freed leaves its owner and tells everyone that asked for free notification.
+#include "vcl/TPersistent.h"
+
 #include <QString>
+#include <functional>
 #include <vector>
+
+class TComponent;
+
+// The plain event: the component that fired it.
+using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
 enum class TOperation { opInsert, opRemove };
 
@@ -13,15 +21,14 @@ enum TComponentStateFlag : unsigned {
     csDesigning = 1u << 3,
 };
 
-class TComponent {
-public:
+class TComponent : public TPersistent {
+    VELMOR_CLASS(TComponent, TPersistent)
     explicit TComponent(TComponent* owner);
     virtual ~TComponent();
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
-    // The platform class name ("TForm"); each class states its own.
-    virtual QString ClassName() const { return QStringLiteral("TComponent"); }
+    // ClassName() (the platform class name, "TForm") and ClassType() come from VELMOR_CLASS.
 
     const QString& Name() const { return m_name; }
     // Raises EComponentError for an invalid identifier or a name its owner already holds.
@@ -50,6 +57,12 @@ public:
 
     // Called once after the component and everything it owns were read from a resource.
     virtual void Loaded();
+
+    // The resource reader calls SetParentComponent with the component whose block encloses this
+    // one in the resource (the root for top-level children): controls take it as their parent
+    // window, other components ignore it. GetParentComponent gives it back (nullptr: none).
+    virtual void SetParentComponent(TComponent* parent);
+    virtual TComponent* GetParentComponent() const { return nullptr; }
 
     // Frees the owned components (last first); the owner stays.
     void DestroyComponents();
