@@ -2,44 +2,24 @@
 // The provider packet: what a client dataset asks of a server's provider and the rows it gets
 // back. Plain values only, so the in-process path hands them over as they are and the TCP path
 // carries them in CBOR without loss.
+#include "data/DataTypes.h"
 #include "rtl/Variant.h"
 
 #include <QString>
 #include <vector>
 
-// Column and parameter types a provider declares; the client dataset maps them onto its field
-// types. Size counts characters for text, bytes for blobs, digits for BCD; 0 elsewhere.
-enum class TColumnType : quint8 {
-    Unknown = 0,  // a parameter declared without a type: the value's own type decides
-    String,       // variable-length text
-    FixedChar,    // fixed-length text (padded by the database)
-    WideString,
-    Memo,
-    Smallint,     // 16-bit
-    Integer,      // 32-bit
-    LargeInt,     // 64-bit
-    Word,         // 16-bit unsigned
-    Boolean,
-    Float,        // double
-    Currency,
-    BCD,
-    Date,
-    Time,
-    DateTime,
-    Blob,         // bytes, carried as a byte array variant
-    AutoInc,
-};
-
+// Columns and parameters carry the data layer's field types (TFieldType); Size counts
+// characters for text and bytes for fixed binary, 0 elsewhere, as in TFieldDef.
 struct TProviderColumn {
     QString Name;
-    TColumnType Type = TColumnType::String;
+    TFieldType Type = ftString;
     int Size = 0;
     bool Required = false;
 };
 
 struct TProviderParam {
     QString Name;          // without the colon
-    TColumnType Type = TColumnType::Unknown;
+    TFieldType Type = ftUnknown;   // ftUnknown: the value's own type decides
     Variant Value;         // Null for a parameter without a value
 };
 

@@ -1,0 +1,92 @@
+#include "remote/SClientDataSet.h"
+
+#include "remote/SDCOMConnection.h"
+#include "remote/TAppServer.h"
+#include "rtl/Exception.h"
+#include "vcl/ClassRegistry.h"
+
+VELMOR_REGISTER_CLASS(SClientDataSet, c)
+{
+    c.Property("RemoteServer", &SClientDataSet::RemoteServer, &SClientDataSet::SetRemoteServer);
+    c.Property("ProviderName", &SClientDataSet::ProviderName, &SClientDataSet::SetProviderName);
+    c.Property("CommandText", &SClientDataSet::CommandText, &SClientDataSet::SetCommandText);
+    c.Property("SQL", &SClientDataSet::SQLLines, &SClientDataSet::SetSQLLines);
+    c.Property("Company", &SClientDataSet::Company, &SClientDataSet::SetCompany);
+    c.Property("SAuditFields", &SClientDataSet::SAuditFields, &SClientDataSet::SetSAuditFields);
+}
+
+SClientDataSet::SClientDataSet(TComponent* owner) : TClientDataSet(owner) {}
+
+SClientDataSet::~SClientDataSet()
+{
+    SetRemoteServer(nullptr);
+}
+
+void SClientDataSet::SetRemoteServer(SDCOMConnection* server)
+{
+    if (server == m_remoteServer)
+        return;
+    if (m_remoteServer)
+        m_remoteServer->RemoveFreeNotification(this);
+    m_remoteServer = server;
+    if (server)
+        server->FreeNotification(this);
+}
+
+void SClientDataSet::SetProviderName(const QString& name)
+{
+    m_providerName = name;
+}
+
+void SClientDataSet::SetSQLLines(const QStringList& lines)
+{
+    m_sql.Clear();
+    for (const QString& line : lines)
+        m_sql.Add(line);
+}
+
+void SClientDataSet::Notification(TComponent* component, TOperation operation)
+{
+    TClientDataSet::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == m_remoteServer)
+        m_remoteServer = nullptr;
+}
+
+void SClientDataSet::InternalOpen(TFieldDefs& defs, RecordStore& rows)
+{
+    if (!m_remoteServer && m_providerName.isEmpty()) {
+        TClientDataSet::InternalOpen(defs, rows);
+        return;
+    }
+    if (!m_remoteServer || m_providerName.trimmed().isEmpty())
+        DatabaseError(QStringLiteral("Missing data provider or data packet"));
+
+    TProviderRequest request;
+    request.ProviderName = m_providerName;
+    request.CommandText = CommandText();
+    request.Company = m_company;
+    request.AuditFields = m_auditFields;
+    if (!request.CommandText.trimmed().isEmpty())
+        m_params.ParseSQL(request.CommandText, true);
+    else
+        request.CommandText.clear();
+    for (const TParam& p : m_params)
+        request.Params.push_back(TProviderParam{p.Name(), p.DataType(), p.Bound() ? p.Value() : Variant::Null()});
+
+    TProviderResult result;
+    try {
+        result = m_remoteServer->AppServer().Provide(request);
+    } catch (const EDatabaseError&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EDatabaseError(e.Message());
+    }
+
+    defs.Clear();
+    for (const TProviderColumn& c : result.Columns)
+        defs.Add(c.Name, c.Type, c.Size, c.Required);
+    rows.Reset(int(result.Columns.size()));
+    rows.Reserve(int(result.Rows.size()));
+    for (std::vector<Variant>& row : result.Rows)
+        rows.AppendRow(std::move(row));
+}
