@@ -123,14 +123,21 @@ struct Scanner {
         }
         return false;
     }
+    // Locales write "p.\u00a0m." with a no-break space; a typed blank matches it too.
     bool word(const QString& w)
     {
         blanks();
-        if (!w.isEmpty() && s.mid(pos, w.size()).compare(w, Qt::CaseInsensitive) == 0) {
-            pos += w.size();
-            return true;
+        if (w.isEmpty() || pos + w.size() > s.size())
+            return false;
+        for (int i = 0; i < w.size(); ++i) {
+            const QChar a = s[pos + i], b = w[i];
+            if (a.isSpace() && b.isSpace())
+                continue;
+            if (a.toCaseFolded() != b.toCaseFolded())
+                return false;
         }
-        return false;
+        pos += w.size();
+        return true;
     }
 };
 

@@ -88,7 +88,12 @@ QString translatePattern(const QString& qt, QChar dateSep, QChar timeSep, bool w
         case 's': token = count >= 2 ? QStringLiteral("ss") : QStringLiteral("s"); break;
         case 'z': token = count >= 3 ? QStringLiteral("zzz") : QStringLiteral("z"); break;
         case 'a':
-        case 'A': token = QStringLiteral("ampm"); break;
+        case 'A':
+            // "AP", "ap", "A" and "a" all name the locale's AM/PM texts.
+            if (count == 1 && i + 1 < n && (qt[i + 1] == QLatin1Char('P') || qt[i + 1] == QLatin1Char('p')))
+                ++count;
+            token = QStringLiteral("ampm");
+            break;
         case 't':
             // Time-zone names have no place in the platform's masks; drop the blank before it.
             while (!literal.isEmpty() && (literal.back().isSpace() || literal.back() == QLatin1Char('(')))
@@ -127,10 +132,14 @@ QString currencyShape(const QLocale& locale, double amount, const QString& symbo
     QString s = locale.toCurrencyString(amount);
     if (!symbol.isEmpty())
         s.replace(symbol, QStringLiteral("\x01"));
-    s.remove(locale.groupSeparator());
-    s.remove(locale.decimalPoint());
+    const QString group = locale.groupSeparator();
+    const QString point = locale.decimalPoint();
     QString shape;
-    for (QChar c : s) {
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        const bool inNumber = i > 0 && s[i - 1].isDigit() && i + 1 < s.size() && s[i + 1].isDigit();
+        if (inNumber && (group.contains(c) || point.contains(c)))
+            continue;
         if (c.isDigit()) {
             if (!shape.endsWith(QLatin1Char('1')))
                 shape += QLatin1Char('1');
