@@ -13,8 +13,9 @@ QString FloatToStr(long double value)
     return FloatToStr(value, FormatSettings());
 }
 
-// General format: fixed notation while the integer part has at most 15 digits and the value
-// is at least 0.00001, scientific ("1.5E-7", "1E20") otherwise.
+// General format: fixed notation while the integer part has at most 15 digits and the
+// magnitude is at least 0.0001 (the platform's documentation says 0.00001, its conversion
+// does 0.0001), scientific ("1.5E-7", "1E20", "1.23456789012346E15") otherwise.
 QString FloatToStr(long double value, const TFormatSettings& settings)
 {
     if (std::isnan(value))
@@ -40,7 +41,7 @@ QString FloatToStr(long double value, const TFormatSettings& settings)
     QString out;
     if (negative)
         out += QLatin1Char('-');
-    if (exponent >= kPrecision || exponent < -5) {
+    if (exponent >= kPrecision || exponent < -4) {
         out += digits.left(1);
         if (digits.size() > 1)
             out += settings.DecimalSeparator + digits.mid(1);
