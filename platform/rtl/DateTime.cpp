@@ -323,6 +323,25 @@ void DecodeDateTime(TDateTime value, int& year, int& month, int& day,
     DecodeTime(value, hour, minute, second, msec);
 }
 
+void DecodeDate(TDateTime value, quint16& year, quint16& month, quint16& day)
+{
+    int y, m, d;
+    DecodeDate(value, y, m, d);
+    year = quint16(y);
+    month = quint16(m);
+    day = quint16(d);
+}
+
+void DecodeTime(TDateTime value, quint16& hour, quint16& minute, quint16& second, quint16& msec)
+{
+    int h, n, s, z;
+    DecodeTime(value, h, n, s, z);
+    hour = quint16(h);
+    minute = quint16(n);
+    second = quint16(s);
+    msec = quint16(z);
+}
+
 int DayOfWeek(TDateTime value)
 {
     const Stamp st = stampOrThrow(value);

@@ -29,6 +29,9 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec);
 void DecodeDateTime(TDateTime value, int& year, int& month, int& day,
                     int& hour, int& minute, int& second, int& msec);
+// The platform's own signatures, with unsigned 16-bit parts.
+void DecodeDate(TDateTime value, quint16& year, quint16& month, quint16& day);
+void DecodeTime(TDateTime value, quint16& hour, quint16& minute, quint16& second, quint16& msec);
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime value);
 

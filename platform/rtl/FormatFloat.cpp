@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -284,13 +285,15 @@ QString FormatFloat(const QString& format, Extended value)
     return FormatFloat(format, value, FormatSettings());
 }
 
-QString FormatFloat(const QString& format, Extended value, const TFormatSettings& settings)
+namespace {
+
+// fallback: the general form when the mask asks for none (or the value does not fit it).
+QString formatDecimal(const QString& format, const Decimal& magnitude, bool negative,
+                      const std::function<QString()>& fallback, const TFormatSettings& settings)
 {
-    if (!std::isfinite(value))
-        return FloatToStr(value, settings);
     const std::vector<QString> sections = splitSections(format);
     if (sections[0].isEmpty())
-        return FloatToStr(value, settings);
+        return fallback();
 
     auto sectionFor = [&](int index) -> const QString* {
         if (index < int(sections.size()) && !sections[index].isEmpty())
@@ -298,22 +301,21 @@ QString FormatFloat(const QString& format, Extended value, const TFormatSettings
         return nullptr;
     };
 
-    const Decimal magnitude = toDecimal(std::fabs(value));
     const QString* section = &sections[0];
     bool minus = false;
     if (magnitude.isZero()) {
         if (const QString* zero = sectionFor(2))
             section = zero;
-    } else if (value < 0) {
-        if (const QString* negative = sectionFor(1))
-            section = negative;
+    } else if (negative) {
+        if (const QString* negativeSection = sectionFor(1))
+            section = negativeSection;
         else
             minus = true;
     }
 
     Layout layout = analyse(*section);
     if (!layout.scientific && magnitude.exponent > kExtendedDigits)
-        return FloatToStr(value, settings);
+        return fallback();
     Rendered r = place(magnitude, layout);
     if (!magnitude.isZero() && r.integer.count(QLatin1Char('0')) == r.integer.size()
         && r.fraction.isEmpty()) {
@@ -325,4 +327,54 @@ QString FormatFloat(const QString& format, Extended value, const TFormatSettings
         r = place(Decimal(), layout);
     }
     return render(*section, layout, r, minus, settings);
+}
+
+} // namespace
+
+QString FormatFloat(const QString& format, Extended value, const TFormatSettings& settings)
+{
+    if (!std::isfinite(value))
+        return FloatToStr(value, settings);
+    return formatDecimal(format, toDecimal(std::fabs(value)), value < 0,
+                         [&] { return FloatToStr(value, settings); }, settings);
+}
+
+QString FormatCurr(const QString& format, Currency value)
+{
+    return FormatCurr(format, value, FormatSettings());
+}
+
+QString FormatCurr(const QString& format, Currency value, const TFormatSettings& settings)
+{
+    const quint64 raw = value.raw < 0 ? quint64(0) - quint64(value.raw) : quint64(value.raw);
+    Decimal d;
+    if (raw != 0) {
+        d.digits = QByteArray::number(raw);
+        d.exponent = int(d.digits.size()) - 4; // four implied decimals
+        while (d.digits.endsWith('0'))
+            d.digits.chop(1);
+    }
+    return formatDecimal(format, d, value.raw < 0,
+                         [&] { return FloatToStr(static_cast<Extended>(value.raw) / 10000.0L, settings); },
+                         settings);
+}
+
+QString MaskLiteral(const QString& text)
+{
+    // A quote of one kind is written inside the other kind; text holding both is split.
+    QString out;
+    QString run;
+    QChar quote = QLatin1Char('"');
+    for (QChar c : text) {
+        if (c == quote) {
+            if (!run.isEmpty())
+                out += quote + run + quote;
+            run.clear();
+            quote = quote == QLatin1Char('"') ? QLatin1Char('\'') : QLatin1Char('"');
+        }
+        run += c;
+    }
+    if (!run.isEmpty())
+        out += quote + run + quote;
+    return out;
 }

@@ -23,3 +23,12 @@
 
 QString FormatFloat(const QString& format, Extended value);
 QString FormatFloat(const QString& format, Extended value, const TFormatSettings& settings);
+// The same masks on a money value, rounded from its exact four decimals (no binary detour:
+// 1.115 prints as 1.12 with "0.00", where the double 1.115 gives 1.11).
+QString FormatCurr(const QString& format, Currency value);
+QString FormatCurr(const QString& format, Currency value, const TFormatSettings& settings);
+
+// Text made literal for a mask, so that a currency symbol such as "Bs." or "S/." is printed as
+// written instead of its '.' being read as the decimal point: MaskLiteral(CurrencyString) +
+// " #,##0.00;(#,##0.00)".
+QString MaskLiteral(const QString& text);

@@ -146,8 +146,9 @@ TEST(DateEncoding, TimeRoundsToTheMillisecondAndCarriesIntoTheDay)
     DecodeDateTime(lastInstant, y, m, d, h, n, s, z);
     EXPECT_EQ(QDate(y, m, d), QDate(2025, 1, 1));
     EXPECT_EQ(h + n + s + z, 0);
-    DecodeTime(EncodeTime(13, 5, 9, 45), h, n, s, z);
-    EXPECT_EQ((std::array{h, n, s, z}), (std::array{13, 5, 9, 45}));
+    quint16 uh, un, us, uz;
+    DecodeTime(EncodeTime(13, 5, 9, 45), uh, un, us, uz);
+    EXPECT_EQ((std::array{uh, un, us, uz}), (std::array<quint16, 4>{13, 5, 9, 45}));
 }
 
 TEST(DateEncoding, MonthArithmeticClipsTheDayAndKeepsTheTime)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TFormatSettings english()
@@ -133,4 +135,32 @@ TEST(FormatFloat, GeneralFormFallbacks)
     EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), 1e20L, fs), QStringLiteral("1E20"));
     EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), std::numeric_limits<long double>::quiet_NaN(), fs),
               QStringLiteral("NAN"));
+}
+
+TEST(FormatFloat, CurrencyRoundsFromItsExactDecimals)
+{
+    const TFormatSettings fs = english();
+    const QString mask = QStringLiteral("$ #,##0.00;(#,##0.00)");
+    struct Row { qint64 raw; const char* expected; };
+    const Row rows[] = {
+        {11150, "$ 1.12"},          // as a double, 1.115 rounds down
+        {12345650, "$ 1,234.57"},
+        {-12345650, "(1,234.57)"},
+        {-49, "$ 0.00"},
+        {0, "$ 0.00"},
+        {std::numeric_limits<qint64>::min(), "(922,337,203,685,477.58)"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(FormatCurr(mask, Currency{r.raw}, fs).toStdString(), r.expected) << r.raw;
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), 1.115, fs), QStringLiteral("1.11"));
+}
+
+TEST(FormatFloat, MaskLiteralKeepsCurrencySymbolsAsWritten)
+{
+    const TFormatSettings fs = english();
+    for (const char* symbol : {"$", "Bs.", "S/.", "E+0", "it's", "say \"hi\"", "a'\"b"}) {
+        const QString sym = QString::fromUtf8(symbol);
+        EXPECT_EQ(FormatFloat(MaskLiteral(sym) + QStringLiteral(" #,##0.00;(#,##0.00)"), 1234.5L, fs),
+                  sym + QStringLiteral(" 1,234.50")) << symbol;
+    }
 }
