@@ -1,0 +1,12 @@
+#pragma once
+// Base of the number fields: DisplayFormat and EditFormat are float masks ("#,##0.00").
+#include "data/TField.h"
+
+class TNumericField : public TField {
+public:
+    QString ClassName() const override { return QStringLiteral("TNumericField"); }
+
+protected:
+    using TField::TField;
+    QString GetText(bool displayText) const override;
+};
