@@ -11,7 +11,7 @@ struct Parts {
 class Formatter {
 public:
     Formatter(TDateTime value, const TFormatSettings& settings)
-        : m_value(value), m_settings(settings)
+        : m_settings(settings)
     {
         DecodeDateTime(value, m_p.year, m_p.month, m_p.day, m_p.hour, m_p.minute, m_p.second, m_p.msec);
         m_p.weekDay = DayOfWeek(value);
@@ -177,7 +177,6 @@ private:
         }
     }
 
-    TDateTime m_value;
     const TFormatSettings& m_settings;
     Parts m_p{};
     QString m_out;

@@ -1,5 +1,7 @@
 #include "rtl/FormatSettings.h"
 
+#include "rtl/Exception.h"
+
 #include <QLocale>
 
 namespace {
@@ -192,6 +194,10 @@ TFormatSettings::TFormatSettings()
 TFormatSettings TFormatSettings::FromLocale(const QString& localeName)
 {
     const QLocale locale = localeName.isEmpty() ? QLocale::system() : QLocale(localeName);
+    if (locale.language() == QLocale::C && !localeName.isEmpty()
+        && localeName.compare(QLatin1String("C"), Qt::CaseInsensitive) != 0
+        && localeName.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) != 0)
+        throw EConvertError(QLatin1Char('\'') + localeName + QStringLiteral("' is not a valid locale name"));
     TFormatSettings fs;
     // The C/POSIX locale names no national conventions (its dates are "d MMM yyyy"); the
     // suite's own defaults stand then.

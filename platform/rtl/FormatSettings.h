@@ -27,7 +27,9 @@ struct TFormatSettings {
     std::array<QString, 7> LongDayNames;
 
     TFormatSettings();
-    // The settings of the given locale ("es_CO", "en_US"; empty for the system's).
+    // The settings of the given locale ("es_CO", "en_US"; empty for the system's), in the
+    // platform's mask letters. The C/POSIX locale keeps the defaults above; a name no locale
+    // answers to raises EConvertError "'%s' is not a valid locale name".
     static TFormatSettings FromLocale(const QString& localeName = QString());
 };
 

@@ -1,4 +1,5 @@
 #include "rtl/DateTime.h"
+#include "rtl/Exception.h"
 #include "rtl/FormatDateTime.h"
 #include "rtl/FormatFloat.h"
 #include "rtl/FormatSettings.h"
@@ -89,6 +90,12 @@ TEST(FormatSettings, CLocaleKeepsTheSuiteDefaults)
     EXPECT_EQ(fs.ShortDateFormat, defaults.ShortDateFormat);
     EXPECT_EQ(fs.DecimalSeparator, defaults.DecimalSeparator);
     EXPECT_EQ(fs.LongMonthNames[11], q("diciembre"));
+    try {
+        TFormatSettings::FromLocale(q("xx_YY"));
+        ADD_FAILURE() << "no error for an unknown locale";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), q("'xx_YY' is not a valid locale name"));
+    }
 }
 
 TEST(FormatSettings, ProcessWideInstanceIsSharedAndSettable)
