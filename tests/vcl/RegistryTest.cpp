@@ -1,3 +1,4 @@
+#include "VclTestPrint_p.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
 #include "vcl/TCollection.h"

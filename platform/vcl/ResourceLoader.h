@@ -1,0 +1,68 @@
+#pragma once
+// Creating components from resources.
+//
+// The protocol (what a form, data module or report template goes through):
+//  1. CreateFromResource<T>(owner) constructs T with its owner, then calls
+//     InitInheritedComponent(instance, TComponent::StaticClass()). If anything fails the
+//     half-made instance is freed and the error goes on; nothing is left in the owner.
+//  2. InitInheritedComponent applies, onto the one instance, the form resource (vcl/ResourceStore.h,
+//     "<class name>.dfm") of every class of its chain below rootAncestor, ancestor first: the base
+//     form's resource, then the derived form's `inherited` one, which changes what the base made
+//     and adds to it. A resource's root header must name the class it belongs to.
+//  3. While a resource is read, every component it touches is in the csLoading state:
+//       - `object Name: TClass` creates TClass by its registered name with the instance as owner,
+//         names it, then calls SetParentComponent(the component whose block encloses it) — the
+//         hook controls use to take their parent window — and only then sets its properties;
+//       - `inherited Name: TClass` finds the component the ancestor made (same name, same class);
+//       - properties are set in the order written, through the typed setters of
+//         vcl/ClassRegistry.h, dotted paths through sub-objects (`Font.Style`); a string list is
+//         written `Items = ( … )` or, as the platform does, `Items.Strings = ( … )`;
+//         collections `Columns = < item … end >` are cleared and refilled;
+//       - `OnClick = BtnClick` binds the published method of that name of the instance (the
+//         resource root), found from its actual class upward; the signatures must be equal;
+//       - component references (`DataSource = DtsFrm`, `DataSet = DtmNmTovex.QryNmMovto`) are
+//         collected and resolved after the last resource was applied: a plain name among the
+//         instance's components, a dotted one from a loaded root of that name (see
+//         FindGlobalComponent), so a later resource's value wins.
+//  4. Loaded() is then called once on every component read (in the order they were first
+//     read), the instance last, and the instance becomes findable by FindGlobalComponent.
+// Every binding error raises EReadError "<component path> (<line>:<column>): <what>", e.g.
+// "frmFormaReporte.PnlStatus.PnlHint.Font.Style (12:5): Property Style does not exist in TFont";
+// syntax errors raise EParserError (vcl/ResourceParser.h). `inline` frames are not supported.
+// TForm::Create<T> (vclwidgets) is built on CreateFromResource and adds OnCreate and showing.
+#include "rtl/Exception.h"
+#include "vcl/ResourceTree.h"
+#include "vcl/TComponent.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TMetaClass;
+
+// Returns whether any class of the chain had a resource.
+bool InitInheritedComponent(TComponent* instance, const TMetaClass* rootAncestor);
+
+// Applies one parsed resource onto instance with the whole protocol above (fix-ups, Loaded);
+// for templates and tests.
+void ReadComponentResource(TComponent* instance, const TResourceObject& resource);
+// Several resources, ancestor first, as one load.
+void ReadComponentResources(TComponent* instance, const std::vector<const TResourceObject*>& resources);
+
+// Raises EResNotFound "Resource <class name> not found" when no class between T and TComponent
+// has a resource.
+template <class T>
+T* CreateFromResource(TComponent* owner)
+{
+    std::unique_ptr<T> instance(new T(owner));
+    if (!InitInheritedComponent(instance.get(), TComponent::StaticClass()))
+        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(instance->ClassName()));
+    return instance.release();
+}
+
+// Loaded resource roots (forms, data modules) by name, without regard to case; a root leaves
+// the list when it is freed. nullptr when none.
+TComponent* FindGlobalComponent(const QString& name);
+void RegisterGlobalComponent(TComponent* root);
+void UnregisterGlobalComponent(TComponent* root);
