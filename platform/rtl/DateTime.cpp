@@ -114,6 +114,15 @@ struct Scanner {
         pos = p;
         return true;
     }
+    bool oneOf(const QString& chars)
+    {
+        blanks();
+        if (pos < s.size() && chars.contains(s[pos])) {
+            ++pos;
+            return true;
+        }
+        return false;
+    }
     bool character(QChar c)
     {
         blanks();
@@ -156,6 +165,27 @@ DateOrder dateOrder(const QString& format)
     return DateOrder::DMY;
 }
 
+// The date separator, and the separators that the short date format writes as literals: a
+// format set to "yyyy-mm-dd" prints dashes whatever the separator setting, and reads them back.
+QString dateSeparators(const TFormatSettings& settings)
+{
+    QString seps(settings.DateSeparator);
+    QChar quote;
+    for (QChar c : settings.ShortDateFormat) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            quote = c;
+        else if (!c.isLetterOrNumber() && !c.isSpace() && c != QLatin1Char('/') && !seps.contains(c)
+                 && c.category() != QChar::Other_Format)
+            seps += c;
+    }
+    return seps;
+}
+
 int currentYear()
 {
     return QDate::currentDate().year();
@@ -164,12 +194,13 @@ int currentYear()
 bool scanDate(Scanner& sc, TDateTime& value, const TFormatSettings& settings)
 {
     int n1, n2, n3 = 0, l1, l2, l3 = 0;
-    if (!sc.number(n1, l1) || !sc.character(settings.DateSeparator) || !sc.number(n2, l2))
+    const QString separators = dateSeparators(settings);
+    if (!sc.number(n1, l1) || !sc.oneOf(separators) || !sc.number(n2, l2))
         return false;
     int y, m, d, yLen;
     const DateOrder order = dateOrder(settings.ShortDateFormat);
     const int saved = sc.pos;
-    if (sc.character(settings.DateSeparator)) {
+    if (sc.oneOf(separators)) {
         if (!sc.number(n3, l3))
             return false;
         switch (order) {

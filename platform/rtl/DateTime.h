@@ -56,7 +56,8 @@ QString DateTimeToStr(TDateTime value);
 QString DateTimeToStr(TDateTime value, const TFormatSettings& settings);
 
 // Dates are read as three numbers (or two, the year then being the current one) in the order
-// of d, m and y in the short date format, separated by the date separator; a year of one or
+// of d, m and y in the short date format, separated by the date separator or by a separator
+// that the short date format writes literally ("yyyy-mm-dd"); a year of one or
 // two digits falls in the century window. Times are h:n[:s[.z]] with an optional AM/PM suffix
 // (the settings' strings or "AM"/"PM"). Blanks around the parts are allowed.
 // Raise EConvertError "'%s' is not a valid date" / "... valid time" / "... valid date and time".

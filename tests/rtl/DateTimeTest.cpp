@@ -198,6 +198,7 @@ TEST(FormatDateTime, MaskLetters)
         {"tt", "14:07:09"},
         {"'d' \"mm\" d", "d mm 5"},
         {"yyyy-mm-dd", "2024-03-05"},
+        {"DD/MM/YYYY HH:MM", "05/03/2024 14:07"},   // letters in either case
         {"x", "x"},
     };
     for (const Row& r : rows)
@@ -232,6 +233,8 @@ TEST(DateTimeText, ParsesByTheShortDateOrder)
         {" 05 / 03 / 2024 ", "dd/mm/yyyy", '/', {2024, 3, 5}},
         {"3/5/2024", "m/d/yyyy", '/', {2024, 3, 5}},
         {"2024-03-05", "yyyy-mm-dd", '-', {2024, 3, 5}},
+        {"2024-03-05", "yyyy-mm-dd", '/', {2024, 3, 5}},  // the format's own literal separator
+        {"2024/03/05", "yyyy-mm-dd", '/', {2024, 3, 5}},
         {"05.03.2024", "dd/mm/yyyy", '.', {2024, 3, 5}},
         {"5/3/99", "dd/mm/yyyy", '/', {1999, 3, 5}},    // two-digit years in the 50-year window
         {"5/3/20", "dd/mm/yyyy", '/', {2020, 3, 5}},
