@@ -14,14 +14,6 @@ enum TAnchorKind : unsigned { akLeft = 1u << 0, akTop = 1u << 1, akRight = 1u <<
 using TAnchors = unsigned;   // a set of TAnchorKind
 constexpr TAnchors DefaultAnchors = akLeft | akTop;
 
-// Zero means "no limit", as the platform stores it.
-struct TSizeConstraints {
-    int MaxHeight = 0;
-    int MaxWidth = 0;
-    int MinHeight = 0;
-    int MinWidth = 0;
-};
-
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;

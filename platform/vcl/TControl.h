@@ -14,6 +14,7 @@
 #include <memory>
 
 class TFont;
+class TSizeConstraints;
 class TWinControl;
 class TForm;
 class ControlEventFilter;
@@ -51,12 +52,7 @@ class TControl : public TComponent {
     void SetAlign(TAlign align);
     TAnchors Anchors() const { return m_anchors; }
     void SetAnchors(TAnchors anchors);
-    const TSizeConstraints& Constraints() const { return m_constraints; }
-    void SetConstraints(const TSizeConstraints& c);
-    void SetMaxHeight(int v);
-    void SetMaxWidth(int v);
-    void SetMinHeight(int v);
-    void SetMinWidth(int v);
+    TSizeConstraints* Constraints() const { return m_constraints.get(); }
 
     const QString& Caption() const { return m_caption; }
     void SetCaption(const QString& caption);
@@ -121,6 +117,9 @@ protected:
     virtual void MouseEntered();
     virtual void MouseLeft();
     void Loaded() override;
+    // Resources: the enclosing block's component becomes the parent window.
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
 
     // Runs fn inside the application's exception guard with this control as sender.
     void RunGuarded(const TNotifyEvent& handler);
@@ -130,6 +129,8 @@ protected:
     void ParentColorChanged();
 
     bool m_fontFromParent = false;   // the font is being set by the parent, ParentFont stays
+    // For controls whose widget reports clicks itself (buttons): no click from the mouse filter.
+    void SetClickBySignal();
 
 private:
     friend class TWinControl;
@@ -138,6 +139,7 @@ private:
     void fontChanged();
     void applyVisibility();
     void setBoundsFromAlign(int left, int top, int width, int height);
+    void constrain(int& width, int& height) const;
 
     QPointer<QWidget> m_widget;
     ControlEventFilter* m_filter = nullptr;   // a child of the widget
@@ -145,7 +147,7 @@ private:
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     TAlign m_align = TAlign::alNone;
     TAnchors m_anchors = DefaultAnchors;
-    TSizeConstraints m_constraints;
+    std::unique_ptr<TSizeConstraints> m_constraints;
     QString m_caption;
     TColor m_color = clDefault;   // clDefault until set: the kind's default colour
     bool m_parentColor = false;

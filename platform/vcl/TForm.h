@@ -3,8 +3,12 @@
 // window inside it (how the host embeds the module's window). Width and Height include a
 // nominal frame for the border style (none: 0; single and dialog: 6 by 29; sizeable: 16 by 39)
 // and the main menu's 20-pixel bar, so ClientWidth/ClientHeight are what children share.
+#include "vcl/ResourceLoader.h"
 #include "vcl/TWinControl.h"
 
+#include <type_traits>
+
+class QEvent;
 class QMenuBar;
 class QEventLoop;
 class TMainMenu;
@@ -14,6 +18,16 @@ class TForm : public TWinControl {
     VELMOR_CLASS(TForm, TWinControl)
     // An empty form, hidden; set it up in code, then Show() or ShowModal().
     explicit TForm(TComponent* owner);
+    // Creates T from its resources (the ancestors' first, see vcl/ResourceLoader.h), then runs
+    // AfterCreation: OnCreate, and Show when the resource makes it visible, so its OnShow runs
+    // inside this call. Resource errors raise EReadError/EParserError and leave nothing behind.
+    template <class T> static T* Create(TComponent* owner)
+    {
+        static_assert(std::is_base_of_v<TForm, T>);
+        T* form = CreateFromResource<T>(owner);
+        form->AfterCreation();
+        return form;
+    }
     ~TForm() override;
 
     QWidget* ClientWidget() const override { return m_client; }
@@ -30,6 +44,13 @@ class TForm : public TWinControl {
     void SetWindowState(TWindowState state);
     bool KeyPreview() const { return m_keyPreview; }
     void SetKeyPreview(bool v) { m_keyPreview = v; }
+
+    // Resources state the density they were laid out at; only 96 is accepted.
+    int PixelsPerInch() const { return 96; }
+    void SetPixelsPerInch(int v);
+    // The designer's text height, kept for writing the resource back.
+    int TextHeight() const { return m_textHeight; }
+    void SetTextHeight(int v) { m_textHeight = v; }
 
     TMainMenu* Menu() const { return m_menu; }
     void SetMenu(TMainMenu* menu);
@@ -90,6 +111,8 @@ protected:
 private:
     friend class ControlEventFilter;
     friend class TMainMenu;
+    friend class ApplicationKeyFilter;
+    friend class TWinControl;
     void frameSize(int& w, int& h) const;
     int menuHeight() const;
     void layoutFrame();
@@ -97,7 +120,8 @@ private:
     void placeOnScreen();
     void doShow();
     void doHide();
-    bool closeRequestedByWindow();   // the window system's close button
+    // Events of the form's own widget: close button, activation, size; true swallows it.
+    bool handleWindowEvent(QEvent* event);
     void menuChanged();
 
     QWidget* m_client = nullptr;     // child of Widget(), below the menu bar
@@ -116,4 +140,5 @@ private:
     bool m_created = false;
     bool m_destroyDone = false;
     bool m_closing = false;
+    int m_textHeight = 13;
 };

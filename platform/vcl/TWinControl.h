@@ -37,6 +37,10 @@ class TWinControl : public TControl {
     // Every focusable descendant in tab order (depth first).
     std::vector<TWinControl*> TabOrderList() const;
 
+    // Whether the control takes this key itself instead of the form's Tab, Enter and Esc
+    // handling (a grid moving between its columns on Tab).
+    virtual bool WantsKey(QChar key) const;
+
     // Lays the aligned children out in the client area (top, bottom, left, right, client).
     void Realign();
 
