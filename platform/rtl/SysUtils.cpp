@@ -25,13 +25,15 @@ QChar asciiLower(QChar c)
     return (u >= 'A' && u <= 'Z') ? QChar(char16_t(u + 32)) : c;
 }
 
-// The platform's integer syntax: blanks, sign, then decimal digits or a hexadecimal number
-// introduced by '$', "0x" or 'x'. Hexadecimal text is read as the bits of the value, so
-// "$FFFFFFFF" is -1 for a 32-bit target.
-bool parseInteger(const QString& text, qint64& value, int bits)
+// The platform's integer syntax: leading blanks (spaces, tabs), sign, then decimal digits or a
+// hexadecimal number introduced by '$', "0x" or 'x', and nothing after ("12 " is no integer,
+// as for the platform). Hexadecimal text is read as the bits of the value, so "$FFFFFFFF" is
+// -1 for a 32-bit target.
+bool parseInteger(const QString& s, qint64& value, int bits)
 {
-    const QString s = Trim(text);
     int i = 0;
+    while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
+        ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) {
         negative = s[i] == QLatin1Char('-');

@@ -32,7 +32,8 @@ QString DequotedStr(const QString& s, QChar quote = QLatin1Char('\''));
 
 QString IntToStr(qint64 value);
 QString IntToHex(quint64 value, int digits);
-// Decimal or '$'-prefixed hexadecimal, optional sign, surrounding blanks allowed.
+// Decimal or hexadecimal ('$', "0x" or 'x' before the digits), optional sign, leading blanks
+// allowed, trailing ones not (as the platform: "12 " is no integer).
 // Raises EConvertError "'%s' is not a valid integer value".
 int StrToInt(const QString& s);
 qint64 StrToInt64(const QString& s);
@@ -43,7 +44,8 @@ bool TryStrToInt64(const QString& s, qint64& value);
 // General format, 15 significant digits, the process-wide decimal separator.
 QString FloatToStr(long double value);
 QString FloatToStr(long double value, const TFormatSettings& settings);
-// Raises EConvertError "'%s' is not a valid floating point value".
+// Blanks around the number allowed; digits with the settings' decimal separator (no thousands
+// separators) and an optional exponent. Raises EConvertError "'%s' is not a valid floating point value".
 long double StrToFloat(const QString& s);
 long double StrToFloat(const QString& s, const TFormatSettings& settings);
 bool TryStrToFloat(const QString& s, long double& value);

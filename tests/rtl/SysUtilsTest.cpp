@@ -69,7 +69,9 @@ TEST(SysUtils, IntegerTexts)
     struct Row { const char* text; std::optional<qint64> as32; std::optional<qint64> as64; };
     const Row rows[] = {
         {"12", 12, 12},
-        {"  -7 ", -7, -7},
+        {"  -7", -7, -7},
+        {"\t7", 7, 7},
+        {"7 ", std::nullopt, std::nullopt},                 // trailing blanks are not allowed
         {"+3", 3, 3},
         {"$FF", 255, 255},
         {"0x1a", 26, 26},
