@@ -32,16 +32,20 @@ struct Stamp {
     qint64 msec;
 };
 
+// The day and the time are rounded apart: a time that rounds up to 24:00 moves to the next
+// calendar day, which before 1899 is the value one day nearer to zero (-1.9999999999 is
+// 30 December 1899 at midnight, not 28 December).
 bool toStamp(TDateTime value, Stamp& out)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || value < MinDateTime - 1 || value > MaxDateTime + 1)
         return false;
-    const long double ms = std::round(static_cast<long double>(value) * kMSecsPerDay);
-    if (ms < (MinDateTime - 1) * kMSecsPerDay || ms > (MaxDateTime + 1) * kMSecsPerDay)
-        return false;
-    const qint64 total = static_cast<qint64>(ms);
-    out.day = total / kMSecsPerDay;
-    out.msec = (total < 0 ? -total : total) % kMSecsPerDay;
+    const double day = std::trunc(value);
+    out.day = static_cast<qint64>(day);
+    out.msec = std::llround(std::fabs(value - day) * kMSecsPerDay);
+    if (out.msec >= kMSecsPerDay) {
+        out.msec -= kMSecsPerDay;
+        ++out.day;
+    }
     return out.day >= qint64(MinDateTime) && out.day <= qint64(MaxDateTime);
 }
 

@@ -146,6 +146,9 @@ TEST(DateEncoding, TimeRoundsToTheMillisecondAndCarriesIntoTheDay)
     DecodeDateTime(lastInstant, y, m, d, h, n, s, z);
     EXPECT_EQ(QDate(y, m, d), QDate(2025, 1, 1));
     EXPECT_EQ(h + n + s + z, 0);
+    DecodeDateTime(ComposeDateTime(EncodeDate(1899, 12, 29), 86399999.6 / 86400000.0), y, m, d, h, n, s, z);
+    EXPECT_EQ(QDate(y, m, d), QDate(1899, 12, 30)); // the next day before 1899 too
+    EXPECT_EQ(h + n + s + z, 0);
     quint16 uh, un, us, uz;
     DecodeTime(EncodeTime(13, 5, 9, 45), uh, un, us, uz);
     EXPECT_EQ((std::array{uh, un, us, uz}), (std::array<quint16, 4>{13, 5, 9, 45}));
