@@ -1,0 +1,2 @@
+object Oops: TTstForm
+end
