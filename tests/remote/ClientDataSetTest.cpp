@@ -1,0 +1,134 @@
+#include "RemotePaths.h"
+
+#include "data/TField.h"
+#include "remote/SClientDataSet.h"
+#include "rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+using namespace remotetest;
+
+namespace {
+
+class ClientDataSetTest : public testing::TestWithParam<Path> {
+protected:
+    std::unique_ptr<SDCOMConnection> conn = MakeConnection(GetParam());
+    std::unique_ptr<SClientDataSet> cds = [this] {
+        auto d = std::make_unique<SClientDataSet>(nullptr);
+        d->SetName(QStringLiteral("CdsItems"));
+        d->SetRemoteServer(conn.get());
+        return d;
+    }();
+
+    // What the provider "DtsPRequest" saw: command text, parameters, company, audit flag.
+    QStringList Sent()
+    {
+        cds->SetProviderName(QStringLiteral("DtsPRequest"));
+        cds->Close();
+        cds->Open();
+        return {cds->FieldByName(QStringLiteral("CMD"))->AsString(), cds->FieldByName(QStringLiteral("PARAMS"))->AsString(),
+                cds->FieldByName(QStringLiteral("COMPANY"))->AsString(), cds->FieldByName(QStringLiteral("AUDIT"))->AsString()};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ClientDataSetTest, testing::Values(Path::InProcess, Path::Tcp), PathName);
+
+TEST_P(ClientDataSetTest, OpenLoadsTheProvidersRowsAndEndsOnTheFirst)
+{
+    cds->SetProviderName(QStringLiteral("DtsPItems"));
+    cds->Params().Add(QStringLiteral("PSM_MIN"), ftSmallint).SetAsSmallInt(2);
+    cds->Open();
+    ASSERT_TRUE(cds->Active());
+    EXPECT_EQ(cds->RecordCount(), 2);
+    EXPECT_EQ(cds->RecNo(), 1);
+    EXPECT_EQ(cds->FieldByName(QStringLiteral("COD"))->AsInteger(), 2);
+    EXPECT_TRUE(cds->FieldByName(QStringLiteral("FEC"))->IsNull());
+    EXPECT_TRUE(cds->FieldByName(QStringLiteral("IMG"))->IsNull());
+
+    const TFieldDefs& defs = cds->FieldDefs();
+    ASSERT_EQ(defs.Count(), 5);
+    EXPECT_EQ(defs[0].DataType, ftSmallint);
+    EXPECT_TRUE(defs[0].Required);
+    EXPECT_EQ(defs[1].DataType, ftFixedChar);
+    EXPECT_EQ(defs[1].Size, 20);
+    EXPECT_EQ(defs[4].DataType, ftBlob);
+
+    cds->Next();
+    EXPECT_EQ(cds->FieldByName(QStringLiteral("NOM"))->AsString().trimmed(), QStringLiteral("Eva Ruiz"));
+    EXPECT_EQ(cds->FieldByName(QStringLiteral("IMG"))->Value().ToBytes(), QByteArray(3000, 'x'));
+    EXPECT_DOUBLE_EQ(cds->FieldByName(QStringLiteral("FEC"))->AsDateTime(), 45100.0);
+
+    // Reopened with a null parameter: every row.
+    cds->Close();
+    cds->ParamByName(QStringLiteral("PSM_MIN")).Clear();
+    cds->Open();
+    EXPECT_EQ(cds->RecordCount(), 3);
+    EXPECT_EQ(cds->FieldByName(QStringLiteral("NOM"))->AsString().trimmed(), QStringLiteral("Ana Pérez"));
+}
+
+TEST_P(ClientDataSetTest, ServerFailureRaisesEDatabaseErrorWithItsMessageAndStaysClosed)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("DtsPItems"), QStringLiteral("Solo se admite una consulta SELECT")},   // with DELETE text
+        {QStringLiteral("DtsPNoHay"), QStringLiteral("El servidor de aplicaciones no tiene el proveedor \"DtsPNoHay\"")},
+    };
+    for (const auto& [provider, message] : cases) {
+        cds->SetProviderName(provider);
+        cds->SetCommandText(provider == QLatin1String("DtsPItems") ? QStringLiteral("DELETE FROM GN_EMPRE") : QString());
+        try {
+            cds->Open();
+            ADD_FAILURE() << provider.toStdString() << ": no error";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+        EXPECT_FALSE(cds->Active()) << provider.toStdString();
+    }
+    // Without a provider name there is nothing to ask.
+    cds->SetProviderName(QString());
+    EXPECT_THROW(cds->Open(), EDatabaseError);
+    EXPECT_FALSE(cds->Active());
+}
+
+TEST_P(ClientDataSetTest, CommandTextAndSqlLinesStayInStep)
+{
+    cds->SetCommandText(QStringLiteral(" SELECT NOM_EMPR  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR \r\n"));
+    EXPECT_EQ(cds->SQL().Count(), 1);
+    EXPECT_EQ(cds->SQL()[0], QStringLiteral(" SELECT NOM_EMPR  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR "));
+
+    // Open declares the parameter the text names; unassigned, it travels as null.
+    EXPECT_EQ(Sent(), (QStringList{QStringLiteral(" SELECT NOM_EMPR  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR \r\n"),
+                                   QStringLiteral("CODEMPR:ftUnknown:null"), QStringLiteral("0"), QStringLiteral("False")}));
+
+    // An added line extends the text the next Open sends; setters keep their types.
+    cds->SQL().Add(QStringLiteral(" AND NIT_EMPR > :PIN_NIT"));
+    cds->ParamByName(QStringLiteral("CODEMPR")).SetAsSmallInt(12);
+    cds->SetCompany(3);
+    cds->SetSAuditFields(true);
+    const QStringList sent = Sent();
+    EXPECT_EQ(sent[0], QStringLiteral(" SELECT NOM_EMPR  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR \r\n AND NIT_EMPR > :PIN_NIT\r\n"));
+    EXPECT_EQ(sent[1], QStringLiteral("CODEMPR:ftSmallint:12;PIN_NIT:ftUnknown:null"));
+    EXPECT_EQ(sent[2], QStringLiteral("3"));
+    EXPECT_EQ(sent[3], QStringLiteral("True"));
+
+    // A new text replaces the lines; clearing the lines empties the text (the provider's own
+    // statement runs).
+    cds->SetCommandText(QStringLiteral("SELECT 1\nSELECT 2"));
+    EXPECT_EQ(cds->SQL().Count(), 2);
+    EXPECT_EQ(cds->CommandText(), QStringLiteral("SELECT 1\r\nSELECT 2\r\n"));
+    cds->SQL().Clear();
+    EXPECT_EQ(cds->CommandText(), QString());
+    EXPECT_EQ(Sent()[0], QString());
+}
+
+TEST(ClientDataSetLifetimeTest, FreedConnectionLeavesNoDanglingServer)
+{
+    auto conn = MakeConnection(Path::InProcess);
+    SClientDataSet cds(nullptr);
+    cds.SetRemoteServer(conn.get());
+    cds.SetProviderName(QStringLiteral("DtsPItems"));
+    conn.reset();
+    EXPECT_EQ(cds.RemoteServer(), nullptr);
+    EXPECT_THROW(cds.Open(), EDatabaseError);
+}
+
+} // namespace
