@@ -24,7 +24,9 @@ function(velmor_tests layer)
   if(NOT _src)
     return()
   endif()
-  add_executable(test_${layer} ${_src})
+  # Resources a test program compiles in, as a library does (found under :/velmor/).
+  file(GLOB _qrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.qrc)
+  add_executable(test_${layer} ${_src} ${_qrc})
   target_link_libraries(test_${layer} PRIVATE velmor_test_main ${T_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(test_${layer} PRIVATE
     VELMOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${layer}")

@@ -1,0 +1,3 @@
+object TstCompiled: TTstCompiled
+  Tag = 7
+end
