@@ -118,3 +118,18 @@ TEST(DynamicLibraries, SearchOrderAndNameForms)
     FreeLibrary(h);
     EXPECT_EQ(LoadLibrary(a + QStringLiteral("/VTestPlugin.dll")), nullptr);
 }
+
+TEST(DynamicLibraries, TheCallersFolderIsSearched)
+{
+    const QString beside = kPluginDir + QStringLiteral("/beside");
+    HMODULE caller = LoadLibrary(beside + QStringLiteral("/VTestCaller.dll"));
+    ASSERT_NE(caller, nullptr) << LastLibraryError().toStdString();
+    auto loadSibling = reinterpret_cast<HMODULE (*)()>(GetProcAddress(caller, "VTestLoadSibling"));
+    ASSERT_NE(loadSibling, nullptr);
+    EXPECT_EQ(LoadLibrary(QStringLiteral("VTestSibling.dll")), nullptr);   // not beside this program
+    HMODULE sibling = loadSibling();
+    ASSERT_NE(sibling, nullptr) << LastLibraryError().toStdString();
+    EXPECT_EQ(GetModuleFileName(sibling), beside + QStringLiteral("/libVTestSibling.so"));
+    FreeLibrary(sibling);
+    FreeLibrary(caller);
+}
