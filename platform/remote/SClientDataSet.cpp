@@ -2,6 +2,7 @@
 
 #include "remote/SDCOMConnection.h"
 #include "remote/TAppServer.h"
+#include "remote/TParamItem.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
 
@@ -13,9 +14,12 @@ VELMOR_REGISTER_CLASS(SClientDataSet, c)
     c.Property("SQL", &SClientDataSet::SQLLines, &SClientDataSet::SetSQLLines);
     c.Property("Company", &SClientDataSet::Company, &SClientDataSet::SetCompany);
     c.Property("SAuditFields", &SClientDataSet::SAuditFields, &SClientDataSet::SetSAuditFields);
+    c.Object("Params", [](const SClientDataSet& o) -> TPersistent* {
+        return const_cast<SClientDataSet&>(o).ParamItems();
+    });
 }
 
-SClientDataSet::SClientDataSet(TComponent* owner) : TClientDataSet(owner) {}
+SClientDataSet::SClientDataSet(TComponent* owner) : TClientDataSet(owner), m_paramItems(TParamItem::StaticClass()) {}
 
 SClientDataSet::~SClientDataSet()
 {
@@ -50,6 +54,22 @@ void SClientDataSet::Notification(TComponent* component, TOperation operation)
     TClientDataSet::Notification(component, operation);
     if (operation == TOperation::opRemove && component == m_remoteServer)
         m_remoteServer = nullptr;
+}
+
+void SClientDataSet::Loaded()
+{
+    for (int i = 0; i < m_paramItems.Count(); ++i) {
+        const auto* item = m_paramItems.ItemsAs<TParamItem>(i);
+        if (item->Name().trimmed().isEmpty())
+            throw EDatabaseError(QStringLiteral("%1: Params[%2] has no name").arg(Name()).arg(i));
+        TParam* p = m_params.FindParam(item->Name());
+        if (!p)
+            p = &m_params.CreateParam(item->DataType(), item->Name(), item->ParamType());
+        p->SetDataType(item->DataType());
+        p->SetParamType(item->ParamType());
+    }
+    // Last: an Active set by the resource opens with the parameters in place.
+    TClientDataSet::Loaded();
 }
 
 void SClientDataSet::InternalOpen(TFieldDefs& defs, RecordStore& rows)

@@ -9,6 +9,7 @@
 #include "data/TClientDataSet.h"
 #include "data/TParams.h"
 #include "rtl/TStringList.h"
+#include "vcl/TCollection.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ class SClientDataSet : public TClientDataSet {
     TParams& Params() { return m_params; }
     const TParams& Params() const { return m_params; }
     TParam& ParamByName(const QString& name) { return m_params.ParamByName(name); }
+    // The resource's `Params` collection (TParamItem): read into Params() when loading ends,
+    // a declared parameter taking the item's type and kind.
+    TCollection* ParamItems() { return &m_paramItems; }
 
     // The maker's properties, sent with each request: the company the provider works on (0: the
     // session's) and whether it fills the audit fields.
@@ -50,12 +54,14 @@ protected:
     // CreateDataSet); with them, a failure raises EDatabaseError with the server's message.
     void InternalOpen(TFieldDefs& defs, RecordStore& rows) override;
     void Notification(TComponent* component, TOperation operation) override;
+    void Loaded() override;
 
 private:
     SDCOMConnection* m_remoteServer = nullptr;
     QString m_providerName;
     TStringList m_sql;
     TParams m_params;
+    TCollection m_paramItems;
     int m_company = 0;
     bool m_auditFields = false;
 };
