@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -209,6 +210,10 @@ private:
             } else {
                 bad();
             }
+            // A 32-bit hex literal is a bit pattern: $FF00000F is a system colour, not 4278190095.
+            if (value > info.maxValue && info.maxValue == std::numeric_limits<qint32>::max()
+                && v.text.startsWith(QLatin1Char('$')) && value <= qint64(std::numeric_limits<quint32>::max()))
+                value = qint64(qint32(quint32(value)));
             if (value < info.minValue || value > info.maxValue)
                 fail(path, line, column, QStringLiteral("Value %1 out of range").arg(value));
             set([&] { info.setInteger(object, value); });
@@ -375,6 +380,14 @@ bool InitInheritedComponent(TComponent* instance, const TMetaClass* rootAncestor
     if (any)
         loader.finish();
     return any;
+}
+
+TComponent* CreateComponentFromResource(const TMetaClass* metaClass, TComponent* owner)
+{
+    std::unique_ptr<TComponent> instance(metaClass->CreateComponent(owner));
+    if (!InitInheritedComponent(instance.get(), TComponent::StaticClass()))
+        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(instance->ClassName()));
+    return instance.release();
 }
 
 void ReadComponentResource(TComponent* instance, const TResourceObject& resource)

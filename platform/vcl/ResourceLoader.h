@@ -15,7 +15,8 @@
 //         hook controls use to take their parent window — and only then sets its properties;
 //       - `inherited Name: TClass` finds the component the ancestor made (same name, same class);
 //       - properties are set in the order written, through the typed setters of
-//         vcl/ClassRegistry.h, dotted paths through sub-objects (`Font.Style`); a string list is
+//         vcl/ClassRegistry.h, dotted paths through sub-objects (`Font.Style`); a 32-bit integer
+//         may be given as a hex bit pattern ($FF00000F); a string list is
 //         written `Items = ( … )` or, as the platform does, `Items.Strings = ( … )`;
 //         collections `Columns = < item … end >` are cleared and refilled;
 //       - `OnClick = BtnClick` binds the published method of that name of the instance (the
@@ -60,6 +61,9 @@ T* CreateFromResource(TComponent* owner)
         throw EResNotFound(QStringLiteral("Resource %1 not found").arg(instance->ClassName()));
     return instance.release();
 }
+
+// The same for a class known by its metaclass (FindClass("TFrmNmTovex")).
+TComponent* CreateComponentFromResource(const TMetaClass* metaClass, TComponent* owner);
 
 // Loaded resource roots (forms, data modules) by name, without regard to case; a root leaves
 // the list when it is freed. nullptr when none.

@@ -7,7 +7,9 @@
 
 VELMOR_REGISTER_CLASS(TComponent, c)
 {
-    c.Property("Tag", &TComponent::Tag, &TComponent::SetTag);
+    c.Property("Tag", &TComponent::Tag, &TComponent::SetTag)
+        .Property("Left", &TComponent::DesignLeft, &TComponent::SetDesignLeft)
+        .Property("Top", &TComponent::DesignTop, &TComponent::SetDesignTop);
 }
 
 bool IsValidIdent(const QString& name)

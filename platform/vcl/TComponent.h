@@ -50,6 +50,12 @@ class TComponent : public TPersistent {
 
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
+    // Where a non-visual component sits on its form or data module in the designer; resources
+    // carry it as `Left` and `Top`, which controls replace with their own geometry.
+    int DesignLeft() const { return m_designLeft; }
+    int DesignTop() const { return m_designTop; }
+    void SetDesignLeft(int left) { m_designLeft = left; }
+    void SetDesignTop(int top) { m_designTop = top; }
     unsigned ComponentState() const { return m_state; }
     bool IsLoading() const { return (m_state & csLoading) != 0; }
     bool IsDestroying() const { return (m_state & csDestroying) != 0; }
@@ -80,6 +86,8 @@ private:
     std::vector<TComponent*> m_components;     // owned, in creation order
     std::vector<TComponent*> m_freeNotifies;   // both sides are told when either goes
     int m_tag = 0;
+    int m_designLeft = 0;
+    int m_designTop = 0;
     unsigned m_state = 0;
 };
 

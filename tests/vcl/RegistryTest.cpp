@@ -5,6 +5,7 @@
 #include "vcl/TCollectionItem.h"
 
 #include <QChar>
+#include <QFlags>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,9 +28,13 @@ const TIdentMap kRegColours{&regColourToInt, &regColourToIdent};
 
 using TRegKeyEvent = std::function<void(TComponent*, QChar&)>;
 
+enum TRegStyle { rsBold = 1, rsItalic = 2 };
+Q_DECLARE_FLAGS(TRegStyles, TRegStyle)
+
 class TRegFont : public TPersistent {
     VELMOR_CLASS(TRegFont, TPersistent)
     unsigned style = 0;
+    TRegStyles flags;
 };
 
 class TRegWidget : public TComponent {
@@ -79,7 +84,8 @@ class TRegAbstract : public TComponent {
 
 VELMOR_REGISTER_CLASS(TRegFont, c)
 {
-    c.Set("Style", [](const TRegFont& f) { return f.style; }, [](TRegFont& f, unsigned s) { f.style = s; }, kRegStyle);
+    c.Set("Style", [](const TRegFont& f) { return f.style; }, [](TRegFont& f, unsigned s) { f.style = s; }, kRegStyle)
+        .Set("Flags", [](const TRegFont& f) { return f.flags; }, [](TRegFont& f, TRegStyles s) { f.flags = s; }, kRegStyle);
 }
 
 VELMOR_REGISTER_CLASS(TRegWidget, c)
@@ -174,6 +180,10 @@ TEST(RegistryTest, TypedPropertiesAreLookedUpFromTheActualClassUpward)
     EXPECT_EQ(w.align, TRegAlign::alClient);
     TPersistent* font = m->FindProperty(QStringLiteral("Font"))->getObject(&w);
     EXPECT_EQ(font->ClassType(), TRegFont::StaticClass());
+    const TPropInfo* flags = TRegFont::StaticClass()->FindProperty(QStringLiteral("Flags"));
+    flags->setInteger(font, 0b11);
+    EXPECT_EQ(w.font.flags, TRegStyles(rsBold | rsItalic));
+    EXPECT_EQ(flags->getInteger(font), 0b11);
     TComponent other(nullptr);
     EXPECT_FALSE(m->FindProperty(QStringLiteral("Buddy"))->setReference(&w, &other));
     EXPECT_TRUE(m->FindProperty(QStringLiteral("Buddy"))->setReference(&w, &w));

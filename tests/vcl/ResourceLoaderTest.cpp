@@ -237,9 +237,14 @@ object Frm: TTstForm
       end>
     OnKeyPress = KeyPress
     object Btn: TTstControl
+      Left = $FFFFFFF8
       Color = $00FF00
       Items = ( 'a' )
     end
+  end
+  object Qry: TTstSource
+    Left = 16
+    Top = 8
   end
 end
 )"));
@@ -264,7 +269,12 @@ end
     ASSERT_TRUE(pnl->onKeyPress);
     pnl->onKeyPress(pnl, key);
     EXPECT_EQ(key, QLatin1Char('Q'));
+    EXPECT_EQ(btn->left, -8);   // a 32-bit hex literal is a bit pattern
     EXPECT_EQ(btn->color, 0x00FF00);
+    auto* qry = child<TTstSource>(&form, "Qry");
+    ASSERT_TRUE(qry);
+    EXPECT_EQ(qry->DesignLeft(), 16);
+    EXPECT_EQ(qry->DesignTop(), 8);
     EXPECT_EQ(btn->items, QStringList{QStringLiteral("a")});
     // Owner is the root; parent is the enclosing block.
     EXPECT_EQ(btn->Owner(), &form);
