@@ -1,0 +1,28 @@
+#pragma once
+// What the report engines need of a dataset: a cursor over records and field values by name.
+// TfrxDBDataset and TQuickRep read every dataset through this interface.
+#include "rtl/Variant.h"
+
+#include <QString>
+#include <QStringList>
+
+class IReportDataSource {
+public:
+    virtual ~IReportDataSource() = default;
+
+    virtual bool Active() const = 0;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual void First() = 0;
+    virtual void Next() = 0;
+    // Back one record; the engines use it to print a group footer on the closing group's record.
+    virtual void Prior() = 0;
+    // After Next on the last record Eof is true and the last record stays current.
+    virtual bool Eof() const = 0;
+    virtual int RecordCount() const = 0;
+    virtual QStringList FieldNames() const = 0;
+    // Case-insensitive, as the platform's field look-up.
+    virtual bool HasField(const QString& name) const = 0;
+    // Raises EDatabaseError for a field the dataset lacks.
+    virtual Variant FieldValue(const QString& name) const = 0;
+};

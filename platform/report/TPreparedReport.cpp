@@ -1,0 +1,215 @@
+#include "report/TPreparedReport.h"
+
+#include "rtl/Exception.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+
+namespace {
+constexpr quint32 kMagic = 0x56505250;   // "VPRP"
+constexpr quint32 kVersion = 1;
+
+void setUp(QDataStream& s)
+{
+    s.setVersion(QDataStream::Qt_6_4);
+    s.setFloatingPointPrecision(QDataStream::SinglePrecision);
+}
+} // namespace
+
+TPreparedReport::TPreparedReport(int cachedPages) : m_cacheSize(std::max(1, cachedPages)) {}
+
+TPreparedReport::~TPreparedReport() = default;
+
+void TPreparedReport::Clear()
+{
+    m_fonts.clear();
+    m_images.clear();
+    m_decoded.clear();
+    m_offsets.clear();
+    m_cache.clear();
+    m_store.reset();
+}
+
+quint16 TPreparedReport::AddFont(const PreparedFont& font)
+{
+    for (size_t i = 0; i < m_fonts.size(); ++i)
+        if (m_fonts[i] == font)
+            return quint16(i);
+    if (m_fonts.size() >= 0xFFFF)
+        throw EOutOfResources(QStringLiteral("Too many fonts in one prepared report"));
+    m_fonts.push_back(font);
+    return quint16(m_fonts.size() - 1);
+}
+
+const PreparedFont& TPreparedReport::Font(int index) const
+{
+    if (index < 0 || index >= int(m_fonts.size()))
+        throw EListError(QStringLiteral("Font index out of bounds (%1)").arg(index));
+    return m_fonts[size_t(index)];
+}
+
+QString TPreparedReport::AddImage(const QByteArray& encoded)
+{
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex());
+    if (m_images.contains(key))
+        return key;
+    QByteArray copy = encoded;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer);
+    if (!reader.canRead())
+        throw EInvalidOperation(QStringLiteral("Unsupported image format"));
+    m_images.insert(key, encoded);
+    return key;
+}
+
+QByteArray TPreparedReport::ImageData(const QString& key) const
+{
+    return m_images.value(key);
+}
+
+const QImage& TPreparedReport::Image(const QString& key) const
+{
+    auto it = m_decoded.find(key);
+    if (it == m_decoded.end())
+        it = m_decoded.insert(key, QImage::fromData(m_images.value(key)));
+    return *it;
+}
+
+QSize TPreparedReport::ImageSize(const QString& key) const
+{
+    return Image(key).size();
+}
+
+QTemporaryFile& TPreparedReport::store() const
+{
+    if (!m_store) {
+        m_store = std::make_unique<QTemporaryFile>();
+        if (!m_store->open())
+            throw EInOutError(QStringLiteral("Cannot create the page store: %1").arg(m_store->errorString()));
+    }
+    return *m_store;
+}
+
+void TPreparedReport::AddPage(PreparedPage page)
+{
+    QTemporaryFile& file = store();
+    const qint64 offset = file.size();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        setUp(out);
+        out << page;
+    }
+    file.seek(offset);
+    QDataStream header(&file);
+    header << quint32(bytes.size());
+    if (file.write(bytes) != bytes.size())
+        throw EInOutError(QStringLiteral("Cannot write the page store: %1").arg(file.errorString()));
+    m_offsets.push_back(offset);
+    remember(int(m_offsets.size()) - 1, std::make_shared<const PreparedPage>(std::move(page)));
+}
+
+void TPreparedReport::remember(int index, std::shared_ptr<const PreparedPage> page) const
+{
+    if (int(m_cache.size()) >= m_cacheSize)
+        m_cache.erase(m_cache.begin());
+    m_cache.push_back({index, std::move(page)});
+}
+
+std::shared_ptr<const PreparedPage> TPreparedReport::Page(int index) const
+{
+    if (index < 0 || index >= PageCount())
+        throw EListError(QStringLiteral("Page index out of bounds (%1)").arg(index));
+    for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
+        if (it->index == index) {
+            CachedPage hit = *it;
+            m_cache.erase(it);
+            m_cache.push_back(hit);
+            return hit.page;
+        }
+    }
+    QTemporaryFile& file = store();
+    file.seek(m_offsets[size_t(index)]);
+    QDataStream header(&file);
+    quint32 size = 0;
+    header >> size;
+    const QByteArray bytes = file.read(size);
+    auto page = std::make_shared<PreparedPage>();
+    QDataStream in(bytes);
+    setUp(in);
+    in >> *page;
+    if (bytes.size() != qint64(size) || in.status() != QDataStream::Ok)
+        throw EReadError(QStringLiteral("The page store is damaged (page %1)").arg(index + 1));
+    remember(index, page);
+    return page;
+}
+
+void TPreparedReport::SaveToFile(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    QDataStream out(&file);
+    setUp(out);
+    out << kMagic << kVersion << quint32(m_fonts.size());
+    for (const PreparedFont& font : m_fonts)
+        out << font;
+    out << quint32(m_images.size());
+    for (auto it = m_images.begin(); it != m_images.end(); ++it)
+        out << it.key() << it.value();
+    out << quint32(PageCount());
+    for (int i = 0; i < PageCount(); ++i)
+        out << *Page(i);
+    if (!file.commit())
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+}
+
+void TPreparedReport::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    QDataStream in(&file);
+    setUp(in);
+    quint32 magic = 0, version = 0, count = 0;
+    in >> magic >> version;
+    if (magic != kMagic || version != kVersion)
+        throw EReadError(QStringLiteral("\"%1\" is not a prepared report").arg(fileName));
+
+    TPreparedReport loaded(m_cacheSize);
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        PreparedFont font;
+        in >> font;
+        loaded.m_fonts.push_back(font);
+    }
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString key;
+        QByteArray data;
+        in >> key >> data;
+        loaded.m_images.insert(key, data);
+    }
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        PreparedPage page;
+        in >> page;
+        if (in.status() == QDataStream::Ok)
+            loaded.AddPage(std::move(page));
+    }
+    if (in.status() != QDataStream::Ok)
+        throw EReadError(QStringLiteral("\"%1\" is damaged").arg(fileName));
+
+    Clear();
+    m_fonts = std::move(loaded.m_fonts);
+    m_images = std::move(loaded.m_images);
+    m_offsets = std::move(loaded.m_offsets);
+    m_store = std::move(loaded.m_store);
+    m_cache = std::move(loaded.m_cache);
+}

@@ -1,0 +1,250 @@
+#include "report/TextLayout_p.h"
+
+#include "report/PageRenderer.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <algorithm>
+#include <memory>
+
+namespace report_detail {
+
+namespace {
+
+struct Piece {
+    QString text;
+    PreparedFont font;
+    bool lineBreak = false;
+};
+
+// Font metrics are costly to build; a report uses a handful of fonts.
+const QFontMetricsF& metricsOf(const PreparedFont& f)
+{
+    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    const QString key = QStringLiteral("%1|%2|%3%4%5%6").arg(f.family).arg(f.pixelSize)
+                            .arg(int(f.bold)).arg(int(f.italic)).arg(int(f.underline)).arg(int(f.strikeOut));
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::make_shared<QFontMetricsF>(PreparedQFont(f)));
+    return **it;
+}
+
+QString decodeEntities(const QString& s)
+{
+    if (!s.contains(QLatin1Char('&')))
+        return s;
+    QString out = s;
+    out.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    out.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    out.replace(QLatin1String("&nbsp;"), QString(QChar(0xA0)));
+    out.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    out.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return out;
+}
+
+// Splits text into pieces of one style; CR LF, LF and <br> end a line.
+std::vector<Piece> pieces(const QString& text, const PreparedFont& base, bool html)
+{
+    std::vector<Piece> out;
+    PreparedFont font = base;
+    QString current;
+    auto flush = [&] {
+        if (!current.isEmpty()) {
+            out.push_back({html ? decodeEntities(current) : current, font, false});
+            current.clear();
+        }
+    };
+    int bold = 0, italic = 0, underline = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            continue;
+        }
+        if (c == QLatin1Char('\n')) {
+            flush();
+            out.push_back({QString(), font, true});
+            continue;
+        }
+        if (html && c == QLatin1Char('<')) {
+            const int close = text.indexOf(QLatin1Char('>'), i);
+            if (close > i) {
+                const QString tag = text.mid(i + 1, close - i - 1).trimmed().toLower();
+                bool known = true;
+                flush();
+                if (tag == QLatin1String("b")) ++bold;
+                else if (tag == QLatin1String("/b")) bold = std::max(0, bold - 1);
+                else if (tag == QLatin1String("i")) ++italic;
+                else if (tag == QLatin1String("/i")) italic = std::max(0, italic - 1);
+                else if (tag == QLatin1String("u")) ++underline;
+                else if (tag == QLatin1String("/u")) underline = std::max(0, underline - 1);
+                else if (tag == QLatin1String("br") || tag == QLatin1String("br/"))
+                    out.push_back({QString(), font, true});
+                else
+                    known = false;
+                if (known) {
+                    font.bold = base.bold || bold > 0;
+                    font.italic = base.italic || italic > 0;
+                    font.underline = base.underline || underline > 0;
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        current += c;
+    }
+    flush();
+    return out;
+}
+
+struct Segment {
+    QString text;
+    PreparedFont font;
+    float width = 0;
+};
+
+struct Line {
+    std::vector<Segment> segments;
+    float width = 0;
+};
+
+void appendTo(Line& line, const QString& text, const PreparedFont& font)
+{
+    if (text.isEmpty())
+        return;
+    const float w = float(metricsOf(font).horizontalAdvance(text));
+    if (!line.segments.empty() && line.segments.back().font == font) {
+        Segment& last = line.segments.back();
+        last.text += text;
+        last.width = float(metricsOf(font).horizontalAdvance(last.text));
+    } else {
+        line.segments.push_back({text, font, w});
+    }
+    line.width = 0;
+    for (const Segment& s : line.segments)
+        line.width += s.width;
+}
+
+void trimTrailingBlanks(Line& line)
+{
+    while (!line.segments.empty()) {
+        Segment& s = line.segments.back();
+        int n = s.text.size();
+        while (n > 0 && s.text[n - 1] == QLatin1Char(' '))
+            --n;
+        if (n == 0) {
+            line.segments.pop_back();
+            continue;
+        }
+        if (n != s.text.size()) {
+            s.text.truncate(n);
+            s.width = float(metricsOf(s.font).horizontalAdvance(s.text));
+        }
+        break;
+    }
+    line.width = 0;
+    for (const Segment& s : line.segments)
+        line.width += s.width;
+}
+
+// Words keep their trailing blanks, so a line can break after them.
+std::vector<QString> words(const QString& text)
+{
+    std::vector<QString> out;
+    QString w;
+    for (int i = 0; i < text.size(); ++i) {
+        w += text[i];
+        if (text[i] == QLatin1Char(' ') && (i + 1 == text.size() || text[i + 1] != QLatin1Char(' '))) {
+            out.push_back(w);
+            w.clear();
+        }
+    }
+    if (!w.isEmpty())
+        out.push_back(w);
+    return out;
+}
+
+} // namespace
+
+TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayoutOptions& o)
+{
+    const float avail = std::max(1.0f, o.width - 2 * o.gapX);
+    std::vector<Line> lines(1);
+    for (const Piece& piece : pieces(text, font, o.html)) {
+        if (piece.lineBreak) {
+            lines.emplace_back();
+            continue;
+        }
+        if (!o.wordWrap) {
+            appendTo(lines.back(), piece.text, piece.font);
+            continue;
+        }
+        const QFontMetricsF& fm = metricsOf(piece.font);
+        for (const QString& word : words(piece.text)) {
+            Line& line = lines.back();
+            QString trimmed = word;
+            while (trimmed.endsWith(QLatin1Char(' ')))
+                trimmed.chop(1);
+            const float need = float(fm.horizontalAdvance(trimmed));
+            if (line.width + need <= avail + 0.01f || line.segments.empty()) {
+                if (line.segments.empty() && need > avail) {
+                    // A word wider than the box breaks between characters.
+                    QString rest = word;
+                    while (!rest.isEmpty()) {
+                        int n = 1;
+                        while (n < rest.size() && fm.horizontalAdvance(rest.left(n + 1)) <= avail)
+                            ++n;
+                        appendTo(lines.back(), rest.left(n), piece.font);
+                        rest = rest.mid(n);
+                        if (!rest.isEmpty())
+                            lines.emplace_back();
+                    }
+                } else {
+                    appendTo(line, word, piece.font);
+                }
+            } else {
+                trimTrailingBlanks(line);
+                lines.emplace_back();
+                appendTo(lines.back(), word, piece.font);
+            }
+        }
+    }
+
+    TextBox box;
+    const QFontMetricsF& baseMetrics = metricsOf(font);
+    std::vector<float> heights, ascents;
+    float total = 0;
+    for (Line& line : lines) {
+        trimTrailingBlanks(line);
+        float ascent = float(baseMetrics.ascent()), height = float(baseMetrics.height());
+        for (const Segment& s : line.segments) {
+            ascent = std::max(ascent, float(metricsOf(s.font).ascent()));
+            height = std::max(height, float(metricsOf(s.font).height()));
+        }
+        heights.push_back(height);
+        ascents.push_back(ascent);
+        total += height;
+    }
+    box.textHeight = total + 2 * o.gapY;
+
+    float y = o.gapY;
+    if (o.height > 0 && o.vAlign != VAlign::Top) {
+        const float free = o.height - box.textHeight;
+        y += o.vAlign == VAlign::Center ? free / 2 : free;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        float x = o.gapX;
+        if (o.hAlign == HAlign::Right)
+            x = o.width - o.gapX - line.width;
+        else if (o.hAlign == HAlign::Center)
+            x = (o.width - line.width) / 2;
+        for (const Segment& s : line.segments) {
+            box.runs.push_back({x, y, s.width, heights[i], ascents[i], s.font, s.text});
+            x += s.width;
+        }
+        y += heights[i];
+    }
+    return box;
+}
+
+} // namespace report_detail

@@ -1,0 +1,5 @@
+#include "report/TfrxGroupFooter.h"
+
+#include "vcl/ClassRegistry.h"
+
+VELMOR_REGISTER_CLASS(TfrxGroupFooter, c) {}

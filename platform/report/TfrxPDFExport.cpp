@@ -1,0 +1,91 @@
+#include "report/TfrxPDFExport.h"
+
+#include "report/PageRenderer.h"
+#include "report/TPreparedReport.h"
+#include "rtl/Exception.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+constexpr unsigned kAllPermissions = ePrint | eModify | eCopy | eAnnot;
+
+QString xmlEscaped(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
+
+QByteArray xmpMetadata(const QString& title, const QString& author, const QString& subject,
+                       const QString& creator)
+{
+    const QString xmp = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>"
+        "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>"
+        "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>"
+        "<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>%3</rdf:li></rdf:Alt></dc:description>"
+        "<xmp:CreatorTool>%4</xmp:CreatorTool>"
+        "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>")
+        .arg(xmlEscaped(title), xmlEscaped(author), xmlEscaped(subject), xmlEscaped(creator));
+    return xmp.toUtf8();
+}
+} // namespace
+
+TfrxPDFExport::TfrxPDFExport(TComponent* owner) : TReportExportFilter(owner) {}
+
+void TfrxPDFExport::Export(const TPreparedReport& pages, const QString& fileName, const Progress& progress)
+{
+    if (fileName.isEmpty())
+        throw EInOutError(QStringLiteral("No file name for the PDF export"));
+    if ((Permissions & kAllPermissions) != kAllPermissions)
+        throw EInvalidOperation(QStringLiteral("PDF permissions other than print, modify, copy and annotate are not supported"));
+    if (!HTMLTags)
+        throw EInvalidOperation(QStringLiteral("HTML tags are interpreted when the report is prepared; HTMLTags must be True"));
+    if (Quality < 1 || Quality > 100)
+        throw EInvalidOperation(QStringLiteral("Image quality must lie between 1 and 100 (%1)").arg(Quality));
+    if (pages.PageCount() == 0)
+        throw EInvalidOperation(QStringLiteral("The report has no pages to export"));
+
+    // QPdfWriter reports no errors of its own: check that the file can be written first.
+    {
+        QFile probe(fileName);
+        if (!probe.open(QIODevice::WriteOnly))
+            throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, probe.errorString()));
+    }
+
+    QPdfWriter writer(fileName);
+    writer.setResolution(96);
+    writer.setCreator(Creator);
+    writer.setTitle(Title);
+    writer.setDocumentXmpMetadata(xmpMetadata(Title, Author, Subject, Creator));
+
+    auto pageSizeOf = [](const PreparedPage& page) {
+        return QPageSize(QSizeF(page.width * 72.0 / 96.0, page.height * 72.0 / 96.0), QPageSize::Point,
+                         QString(), QPageSize::ExactMatch);
+    };
+    auto first = pages.Page(0);
+    writer.setPageSize(pageSizeOf(*first));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\"").arg(fileName));
+    const int count = pages.PageCount();
+    for (int i = 0; i < count; ++i) {
+        auto page = pages.Page(i);
+        if (i > 0) {
+            writer.setPageSize(pageSizeOf(*page));
+            writer.newPage();
+        }
+        RenderPreparedPage(painter, pages, *page);
+        if (progress && !progress(i + 1, count)) {
+            painter.end();
+            QFile::remove(fileName);
+            throw EAbort(QStringLiteral("Export cancelled"));
+        }
+    }
+    painter.end();
+}

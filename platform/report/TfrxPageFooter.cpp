@@ -1,0 +1,5 @@
+#include "report/TfrxPageFooter.h"
+
+#include "vcl/ClassRegistry.h"
+
+VELMOR_REGISTER_CLASS(TfrxPageFooter, c) {}

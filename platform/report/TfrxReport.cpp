@@ -1,0 +1,990 @@
+#include "report/TfrxReport.h"
+
+#include "report/Expression_p.h"
+#include "report/PageRenderer.h"
+#include "report/TextLayout_p.h"
+#include "report/TfrxBand.h"
+#include "report/TfrxDBDataset.h"
+#include "report/TfrxGroupHeader.h"
+#include "report/TfrxLineView.h"
+#include "report/TfrxMasterData.h"
+#include "report/TfrxMemoView.h"
+#include "report/TfrxPictureView.h"
+#include "report/TfrxPreviewForm.h"
+#include "report/TfrxPreviewOptions.h"
+#include "report/TfrxPrintOptions.h"
+#include "report/TfrxReportPage.h"
+#include "report/TfrxVariables.h"
+#include "rtl/DateTime.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/TFont.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace report_detail;
+
+VELMOR_REGISTER_CLASS(TfrxReport, c)
+{
+    c.Property("DataSets", &TfrxReport::DataSets, &TfrxReport::SetDataSets);
+    c.Property("Variables", &TfrxReport::VariableDeclarations, &TfrxReport::SetVariableDeclarations);
+    c.Object("PreviewOptions", &TfrxReport::PreviewOptions);
+    c.Object("PrintOptions", &TfrxReport::PrintOptions);
+    c.Property("Title", &TfrxReport::Title, &TfrxReport::SetTitle);
+    c.Property("OnGetValue", &TfrxReport::OnGetValue, &TfrxReport::SetOnGetValue);
+    c.Property("OnStartReport", &TfrxReport::OnStartReport, &TfrxReport::SetOnStartReport);
+    c.Property("OnPreview", &TfrxReport::OnPreview, &TfrxReport::SetOnPreview);
+}
+
+namespace {
+
+QRgb rgbOf(TColor color)
+{
+    const QColor c = ColorToQColor(color);
+    return c.isValid() ? c.rgb() : qRgb(0, 0, 0);
+}
+
+PreparedFont preparedFont(const TFont& font)
+{
+    PreparedFont f;
+    f.family = font.Name();
+    f.pixelSize = std::abs(font.Height());
+    f.bold = font.Style() & fsBold;
+    f.italic = font.Style() & fsItalic;
+    f.underline = font.Style() & fsUnderline;
+    f.strikeOut = font.Style() & fsStrikeOut;
+    return f;
+}
+
+bool overlapsHorizontally(const TfrxComponent* a, const TfrxComponent* b)
+{
+    return a->Left() < b->Left() + b->Width() - 0.01 && b->Left() < a->Left() + a->Width() - 0.01;
+}
+
+} // namespace
+
+// One run of a template: walks the bands over the datasets and fills the prepared pages.
+class TfrxReport::Engine : public ExprContext {
+public:
+    explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared) {}
+
+    void Run()
+    {
+        if (m_report.m_pages.empty())
+            throw EComponentError(QStringLiteral("%1: the report has no page").arg(m_report.Name()));
+        compile();
+        if (m_report.m_onStartReport)
+            m_report.m_onStartReport(&m_report);
+        for (TfrxReportPage* page : m_report.m_pages)
+            runPage(page);
+        for (TfrxDBDataset* d : m_opened)
+            if (d->CloseDataSource() && d->Source())
+                d->Source()->Close();
+    }
+
+    int PageNo() const { return m_pageNo; }
+
+    Variant Calc(const QString& expression) { return Evaluate(*ParseExpression(expression), *this); }
+
+    // ExprContext
+    Variant Field(const QString& dataset, const QString& field) override
+    {
+        TfrxDBDataset* d = m_report.GetDataSet(dataset);
+        if (!d)
+            throw EDatabaseError(QStringLiteral("%1: unknown dataset '%2'").arg(m_report.Name(), dataset));
+        openIfNeeded(d);
+        return d->Value(field);
+    }
+
+    Variant Identifier(const QString& name) override
+    {
+        TfrxVariables& vars = *m_report.m_variables;
+        if (vars.Contains(name)) {
+            Variant v = vars.Value(name);
+            if (v.IsEmpty() && m_report.m_onGetValue)
+                m_report.m_onGetValue(name, v);
+            return v;
+        }
+        const QString upper = name.toUpper();
+        if (upper == QLatin1String("PAGE#") || upper == QLatin1String("PAGE"))
+            return Variant(m_pageNo);
+        if (upper == QLatin1String("LINE") || upper == QLatin1String("LINE#"))
+            return Variant(m_line);
+        if (upper == QLatin1String("DATE"))
+            return Variant::FromDate(m_started.date);
+        if (upper == QLatin1String("TIME"))
+            return Variant::FromDate(m_started.time);
+        Variant v;
+        if (m_report.m_onGetValue)
+            m_report.m_onGetValue(name, v);
+        if (v.IsEmpty())
+            throw EParserError(QStringLiteral("%1: undeclared identifier '%2'").arg(m_report.Name(), name));
+        return v;
+    }
+
+    Variant Aggregate(int id) override
+    {
+        const Agg& a = m_aggs[size_t(id)];
+        if (a.function == QLatin1String("COUNT"))
+            return Variant(static_cast<long long>(a.count));
+        if (a.function == QLatin1String("SUM"))
+            return Variant(double(a.sum));
+        if (a.count == 0)
+            return Variant::Null();
+        if (a.function == QLatin1String("AVG"))
+            return Variant(double(a.sum / a.count));
+        return a.function == QLatin1String("MIN") ? a.min : a.max;
+    }
+
+private:
+    struct Agg {
+        QString function;
+        ExprPtr argument;                    // SUM, MIN, MAX, AVG
+        TfrxBand* dataBand = nullptr;
+        bool countInvisible = false;
+        const TfrxBand* resetBy = nullptr;   // the group header that starts its range
+        bool perPage = false;
+        qint64 count = 0;
+        long double sum = 0;
+        Variant min, max;
+    };
+    struct Compiled {
+        QString source;
+        std::vector<TextSegment> segments;
+    };
+    struct MasterPlan {
+        TfrxMasterData* band;
+        std::vector<TfrxGroupHeader*> headers;   // outermost first
+        std::vector<TfrxBand*> footers;          // footers[i] closes headers[i]; may be null
+    };
+    struct Laid {
+        TfrxComponent* object;
+        double top, height;
+        double designBottom;
+        std::vector<PreparedItem> items;     // relative to the object's top-left
+        bool maxHeight = false;
+        TfrxMemoView* memo = nullptr;        // re-aligned when its height changes
+        float textHeight = 0;
+        bool fill = false;
+        QRgb fillColor = 0;
+    };
+    struct BandOut {
+        std::vector<PreparedItem> items;
+        double height = 0;
+    };
+
+    // --- preparation ------------------------------------------------------------------
+    void compile()
+    {
+        m_started.date = DateOf(Now());
+        m_started.time = TimeOf(Now());
+        for (TfrxReportPage* page : m_report.m_pages) {
+            for (TfrxComponent* bandObject : page->Objects()) {
+                auto* band = dynamic_cast<TfrxBand*>(bandObject);
+                if (!band)
+                    continue;
+                for (TfrxComponent* o : band->Objects())
+                    if (auto* memo = dynamic_cast<TfrxMemoView*>(o))
+                        registerAggregates(memo, band, page);
+            }
+        }
+    }
+
+    const Compiled& compiled(TfrxMemoView* memo)
+    {
+        QString text = memo->Text();
+        if (text.isEmpty() && !memo->DataField().isEmpty())
+            text = QStringLiteral("[%1.\"%2\"]").arg(datasetNameOf(memo->DataSet(), memo->DataSetName(), memo), memo->DataField());
+        Compiled& c = m_compiled[memo];
+        if (c.segments.empty() || c.source != text) {
+            try {
+                c.segments = ParseMemoText(text);
+            } catch (const Exception& e) {
+                throw EParserError(QStringLiteral("%1: %2").arg(memo->Name(), e.Message()));
+            }
+            c.source = text;
+            bindAggregates(c.segments, memo);
+        }
+        return c;
+    }
+
+    QString datasetNameOf(TfrxDBDataset* d, const QString& name, const TfrxComponent* o) const
+    {
+        if (d)
+            return d->UserName();
+        if (name.isEmpty())
+            throw EComponentError(QStringLiteral("%1: no dataset for field").arg(o->Name()));
+        return name;
+    }
+
+    void registerAggregates(TfrxMemoView* memo, TfrxBand*, TfrxReportPage*) { compiled(memo); }
+
+    // Aggregates in a memo get their ranges from the band the memo lies on.
+    void bindAggregates(std::vector<TextSegment>& segments, TfrxMemoView* memo)
+    {
+        auto* ownerBand = dynamic_cast<TfrxBand*>(memo->Parent());
+        for (TextSegment& s : segments) {
+            std::vector<ExprNode*> calls;
+            CollectAggregates(s.expr, calls);
+            for (ExprNode* call : calls) {
+                Agg a;
+                a.function = call->name;
+                size_t bandArg = 0;
+                if (a.function != QLatin1String("COUNT")) {
+                    if (call->args.size() < 2)
+                        throw EParserError(QStringLiteral("%1: %2 needs an expression and a band").arg(memo->Name(), a.function));
+                    a.argument = call->args[0];
+                    bandArg = 1;
+                } else if (call->args.empty()) {
+                    throw EParserError(QStringLiteral("%1: COUNT needs a band").arg(memo->Name()));
+                }
+                const ExprPtr& b = call->args[bandArg];
+                if (b->kind != ExprNode::Ident)
+                    throw EParserError(QStringLiteral("%1: %2 needs a band name").arg(memo->Name(), a.function));
+                a.dataBand = dynamic_cast<TfrxBand*>(m_report.FindObject(b->name));
+                if (!a.dataBand || a.dataBand->Kind() != TfrxBandKind::MasterData)
+                    throw EParserError(QStringLiteral("%1: '%2' is not a data band").arg(memo->Name(), b->name));
+                if (call->args.size() > bandArg + 1) {
+                    const ExprPtr& flags = call->args[bandArg + 1];
+                    if (flags->kind != ExprNode::Const)
+                        throw EParserError(QStringLiteral("%1: the flags of %2 must be a number").arg(memo->Name(), a.function));
+                    a.countInvisible = (flags->value.ToInt() & 1) != 0;
+                }
+                if (ownerBand && ownerBand->Kind() == TfrxBandKind::PageFooter)
+                    a.perPage = true;
+                if (ownerBand && ownerBand->Kind() == TfrxBandKind::GroupFooter)
+                    a.resetBy = headerOfFooter(ownerBand);
+                call->aggregateId = int(m_aggs.size());
+                m_aggs.push_back(std::move(a));
+            }
+        }
+    }
+
+    const TfrxBand* headerOfFooter(const TfrxBand* footer)
+    {
+        for (TfrxReportPage* page : m_report.m_pages)
+            for (const MasterPlan& plan : plansOf(page))
+                for (size_t i = 0; i < plan.footers.size(); ++i)
+                    if (plan.footers[i] == footer)
+                        return plan.headers[i];
+        return nullptr;
+    }
+
+    std::vector<TfrxBand*> bandsOf(TfrxReportPage* page) const
+    {
+        std::vector<TfrxBand*> bands;
+        for (TfrxComponent* o : page->Objects())
+            if (auto* b = dynamic_cast<TfrxBand*>(o))
+                bands.push_back(b);
+        std::stable_sort(bands.begin(), bands.end(), [](TfrxBand* a, TfrxBand* b) { return a->Top() < b->Top(); });
+        return bands;
+    }
+
+    TfrxBand* bandOfKind(TfrxReportPage* page, TfrxBandKind kind) const
+    {
+        for (TfrxBand* b : bandsOf(page))
+            if (b->Kind() == kind)
+                return b;
+        return nullptr;
+    }
+
+    // Group headers above a data band and group footers below it belong to it, by position.
+    std::vector<MasterPlan> plansOf(TfrxReportPage* page) const
+    {
+        std::vector<MasterPlan> plans;
+        std::vector<TfrxGroupHeader*> pendingHeaders;
+        std::vector<TfrxBand*> footers;
+        for (TfrxBand* b : bandsOf(page)) {
+            switch (b->Kind()) {
+            case TfrxBandKind::GroupHeader:
+                pendingHeaders.push_back(static_cast<TfrxGroupHeader*>(b));
+                break;
+            case TfrxBandKind::MasterData:
+                plans.push_back({static_cast<TfrxMasterData*>(b), pendingHeaders, {}});
+                pendingHeaders.clear();
+                break;
+            case TfrxBandKind::GroupFooter:
+                if (plans.empty())
+                    throw EComponentError(QStringLiteral("%1: group footer without a data band above it").arg(b->Name()));
+                plans.back().footers.push_back(b);
+                break;
+            default:
+                break;
+            }
+        }
+        if (!pendingHeaders.empty())
+            throw EComponentError(QStringLiteral("%1: group header without a data band below it").arg(pendingHeaders.front()->Name()));
+        for (MasterPlan& plan : plans) {
+            // Footers lie innermost first; pair the outermost header with the last footer.
+            std::vector<TfrxBand*> byHeader(plan.headers.size(), nullptr);
+            const size_t n = plan.headers.size();
+            if (plan.footers.size() > n)
+                throw EComponentError(QStringLiteral("%1: more group footers than group headers").arg(plan.band->Name()));
+            for (size_t i = 0; i < plan.footers.size(); ++i)
+                byHeader[n - 1 - i] = plan.footers[i];
+            plan.footers = byHeader;
+        }
+        return plans;
+    }
+
+    // --- the run ----------------------------------------------------------------------
+    void runPage(TfrxReportPage* page)
+    {
+        m_page = page;
+        m_pageHeader = bandOfKind(page, TfrxBandKind::PageHeader);
+        m_pageFooter = bandOfKind(page, TfrxBandKind::PageFooter);
+        const auto plans = plansOf(page);
+        for (const MasterPlan& plan : plans)
+            for (TfrxGroupHeader* h : plan.headers)
+                m_groupConditions[h] = ParseExpression(stripBrackets(h->Condition(), h));
+        startPage();
+        if (TfrxBand* title = bandOfKind(page, TfrxBandKind::ReportTitle))
+            printBand(title);
+        for (const MasterPlan& plan : plans)
+            runMaster(plan);
+        if (TfrxBand* summary = bandOfKind(page, TfrxBandKind::ReportSummary))
+            printBand(summary);
+        endPage();
+    }
+
+    static QString stripBrackets(const QString& condition, const TfrxBand* band)
+    {
+        QString c = condition.trimmed();
+        if (c.isEmpty())
+            throw EComponentError(QStringLiteral("%1: the group has no condition").arg(band->Name()));
+        if (c.startsWith(QLatin1Char('[')) && c.endsWith(QLatin1Char(']')))
+            c = c.mid(1, c.size() - 2);
+        return c;
+    }
+
+    void openIfNeeded(TfrxDBDataset* d)
+    {
+        IReportDataSource* s = d->Source();
+        if (!s)
+            throw EDatabaseError(QStringLiteral("Dataset '%1' has no data").arg(d->UserName()));
+        if (!s->Active()) {
+            s->Open();
+            m_opened.push_back(d);
+        }
+    }
+
+    TfrxDBDataset* datasetOf(TfrxMasterData* band)
+    {
+        TfrxDBDataset* d = band->DataSet();
+        if (!d && !band->DataSetName().isEmpty())
+            d = m_report.GetDataSet(band->DataSetName());
+        if (!d)
+            throw EDatabaseError(QStringLiteral("%1: the data band has no dataset%2").arg(
+                band->Name(), band->DataSetName().isEmpty() ? QString() : QStringLiteral(" '%1'").arg(band->DataSetName())));
+        if (!m_report.m_dataSetNames.isEmpty() && !m_report.GetDataSet(d->UserName()))
+            throw EDatabaseError(QStringLiteral("%1: dataset '%2' is not among the report's datasets").arg(band->Name(), d->UserName()));
+        return d;
+    }
+
+    void runMaster(const MasterPlan& plan)
+    {
+        TfrxDBDataset* d = datasetOf(plan.band);
+        openIfNeeded(d);
+        IReportDataSource* s = d->Source();
+        const size_t n = plan.headers.size();
+        std::vector<Variant> last(n);
+        int line = 0;
+        s->First();
+        bool any = false;
+        while (!s->Eof()) {
+            std::vector<Variant> values(n);
+            for (size_t k = 0; k < n; ++k)
+                values[k] = Evaluate(*m_groupConditions[plan.headers[k]], *this);
+            size_t changed = n;
+            if (!any) {
+                changed = 0;
+            } else {
+                for (size_t k = 0; k < n; ++k)
+                    if (!(values[k] == last[k])) {
+                        changed = k;
+                        break;
+                    }
+            }
+            if (any && changed < n) {
+                // The closing group's footers print on its last record.
+                s->Prior();
+                for (size_t k = n; k-- > changed;)
+                    if (plan.footers[k])
+                        printBand(plan.footers[k]);
+                s->Next();
+            }
+            for (size_t k = changed; k < n; ++k) {
+                resetAggregates(plan.headers[k]);
+                printBand(plan.headers[k]);
+                last[k] = values[k];
+            }
+            any = true;
+            m_line = ++line;
+            const bool printed = printBand(plan.band);
+            accumulate(plan.band, printed);
+            s->Next();
+        }
+        if (any)
+            for (size_t k = n; k-- > 0;)
+                if (plan.footers[k])
+                    printBand(plan.footers[k]);
+    }
+
+    void resetAggregates(const TfrxBand* header)
+    {
+        for (Agg& a : m_aggs)
+            if (a.resetBy == header) {
+                a.count = 0;
+                a.sum = 0;
+                a.min = a.max = Variant();
+            }
+    }
+
+    void accumulate(TfrxBand* band, bool printed)
+    {
+        for (Agg& a : m_aggs) {
+            if (a.dataBand != band || (!printed && !a.countInvisible))
+                continue;
+            if (a.argument) {
+                const Variant v = Evaluate(*a.argument, *this);
+                if (v.IsEmptyOrNull())
+                    continue;
+                a.sum += v.ToExtended();
+                if (a.min.IsEmpty() || v.ToExtended() < a.min.ToExtended())
+                    a.min = v;
+                if (a.max.IsEmpty() || v.ToExtended() > a.max.ToExtended())
+                    a.max = v;
+            }
+            ++a.count;
+        }
+    }
+
+    // --- pages ------------------------------------------------------------------------
+    double leftMargin() const { return m_page->LeftMargin() * kUnitsPerMm; }
+    double topMargin() const { return m_page->TopMargin() * kUnitsPerMm; }
+    double bottomLimit() const { return m_page->PageHeightUnits() - m_page->BottomMargin() * kUnitsPerMm; }
+
+    void startPage()
+    {
+        ++m_pageNo;
+        m_current = PreparedPage();
+        m_current.width = float(m_page->PageWidthUnits());
+        m_current.height = float(m_page->PageHeightUnits());
+        m_pageOpen = true;
+        m_y = topMargin();
+        for (Agg& a : m_aggs)
+            if (a.perPage) {
+                a.count = 0;
+                a.sum = 0;
+                a.min = a.max = Variant();
+            }
+        // The footer's height is measured first and reserved, so a growing band never runs
+        // into it; the header prints before anything else.
+        m_footerReserve = 0;
+        if (m_pageFooter && m_pageFooter->Visible())
+            m_footerReserve = layoutBand(m_pageFooter).height;
+        m_bodyBottom = bottomLimit() - m_footerReserve;
+        if (m_pageHeader) {
+            if (m_pageHeader->OnBeforePrint())
+                m_pageHeader->OnBeforePrint()(m_pageHeader);
+            if (m_pageHeader->Visible()) {
+                BandOut out = layoutBand(m_pageHeader);
+                putBand(m_pageHeader, out, m_y);
+                m_y += out.height;
+            }
+            if (m_pageHeader->OnAfterPrint())
+                m_pageHeader->OnAfterPrint()(m_pageHeader);
+        }
+    }
+
+    void endPage()
+    {
+        if (!m_pageOpen)
+            return;
+        if (m_pageFooter) {
+            if (m_pageFooter->OnBeforePrint())
+                m_pageFooter->OnBeforePrint()(m_pageFooter);
+            if (m_pageFooter->Visible()) {
+                BandOut out = layoutBand(m_pageFooter);
+                putBand(m_pageFooter, out, std::max(m_y, bottomLimit() - std::max(out.height, m_footerReserve)));
+            }
+            if (m_pageFooter->OnAfterPrint())
+                m_pageFooter->OnAfterPrint()(m_pageFooter);
+        }
+        m_out.AddPage(std::move(m_current));
+        m_current = PreparedPage();
+        m_pageOpen = false;
+    }
+
+    void newPage()
+    {
+        endPage();
+        startPage();
+    }
+
+    // Returns whether the band printed (visible after its handlers ran).
+    bool printBand(TfrxBand* band)
+    {
+        if (band->OnBeforePrint())
+            band->OnBeforePrint()(band);
+        if (!band->Visible())
+            return false;
+        BandOut out = layoutBand(band);
+        place(band, out);
+        if (band->OnAfterPrint())
+            band->OnAfterPrint()(band);
+        return true;
+    }
+
+    void place(TfrxBand* band, BandOut& out)
+    {
+        const double bodyTop = topMargin() + (m_pageHeaderHeightOnPage());
+        if (m_y + out.height <= m_bodyBottom + 0.01) {
+            putBand(band, out, m_y);
+            m_y += out.height;
+            return;
+        }
+        if (!band->AllowSplit() && m_y > bodyTop + 0.01) {
+            newPage();
+            if (m_y + out.height <= m_bodyBottom + 0.01) {
+                putBand(band, out, m_y);
+                m_y += out.height;
+                return;
+            }
+        }
+        // Split: what fits stays on this page, the rest continues on the next ones.
+        while (true) {
+            const double room = m_bodyBottom - m_y;
+            if (out.height <= room + 0.01) {
+                putBand(band, out, m_y);
+                m_y += out.height;
+                return;
+            }
+            BandOut here, rest;
+            for (PreparedItem& item : out.items) {
+                const double bottom = item.y + std::max(0.0f, item.h);
+                if (bottom <= room + 0.01) {
+                    here.items.push_back(item);
+                } else if (item.kind == PreparedItemKind::Fill && item.y < room) {
+                    PreparedItem top = item, below = item;
+                    top.h = float(room - item.y);
+                    below.y = 0;
+                    below.h = float(bottom - room);
+                    here.items.push_back(top);
+                    rest.items.push_back(below);
+                } else {
+                    item.y -= float(room);
+                    rest.items.push_back(item);
+                }
+            }
+            if (here.items.empty() && m_y <= bodyTop + 0.01) {
+                // Nothing fits even on a fresh page: print it clipped rather than loop.
+                putBand(band, out, m_y);
+                m_y += out.height;
+                return;
+            }
+            here.height = room;
+            putBand(band, here, m_y);
+            m_y += room;
+            rest.height = out.height - room;
+            out = std::move(rest);
+            newPage();
+        }
+    }
+
+    double m_pageHeaderHeightOnPage() const
+    {
+        for (const PreparedBand& b : m_current.bands)
+            if (m_pageHeader && b.name == m_pageHeader->Name())
+                return b.height;
+        return 0;
+    }
+
+    void putBand(TfrxBand* band, const BandOut& out, double top)
+    {
+        const float dx = float(leftMargin());
+        const float dy = float(top);
+        for (PreparedItem item : out.items) {
+            item.x += dx;
+            item.y += dy;
+            m_current.items.push_back(std::move(item));
+        }
+        m_current.bands.push_back({band->Name(), float(top), float(out.height)});
+    }
+
+    // --- band layout ------------------------------------------------------------------
+    BandOut layoutBand(TfrxBand* band)
+    {
+        std::vector<TfrxComponent*> objects;
+        for (TfrxComponent* o : band->Objects()) {
+            if (o->OnBeforePrint())
+                o->OnBeforePrint()(o);
+            if (o->Visible())
+                objects.push_back(o);
+        }
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](TfrxComponent* a, TfrxComponent* b) { return a->Top() < b->Top(); });
+
+        std::vector<Laid> laid;
+        laid.reserve(objects.size());
+        for (TfrxComponent* o : objects)
+            laid.push_back(layoutObject(o, band->Stretched()));
+
+        // Shift objects down below grown objects above them.
+        double maxDesignBottom = band->Height(), maxBottom = band->Height();
+        for (size_t i = 0; i < laid.size(); ++i) {
+            Laid& b = laid[i];
+            const auto* memo = dynamic_cast<TfrxMemoView*>(b.object);
+            const TfrxShiftMode mode = memo ? memo->ShiftMode() : TfrxShiftMode::smDontShift;
+            if (mode != TfrxShiftMode::smDontShift) {
+                double top = b.object->Top();
+                for (size_t j = 0; j < i; ++j) {
+                    const Laid& a = laid[j];
+                    if (!(a.object->Top() < b.object->Top()) || !overlapsHorizontally(a.object, b.object))
+                        continue;
+                    const double aBottom = a.top + a.height;
+                    if (mode == TfrxShiftMode::smAlways)
+                        top = std::max(top, b.object->Top() + (aBottom - a.designBottom));
+                    else if (aBottom > b.object->Top() + 0.01)
+                        top = std::max(top, aBottom + std::max(0.0, b.object->Top() - a.designBottom));
+                }
+                b.top = top;
+            }
+            maxDesignBottom = std::max(maxDesignBottom, b.designBottom);
+            maxBottom = std::max(maxBottom, b.top + b.height);
+        }
+        BandOut out;
+        out.height = band->Height();
+        if (band->Stretched())
+            out.height += std::max(0.0, maxBottom - maxDesignBottom);
+        for (Laid& l : laid) {
+            if (l.maxHeight && band->Stretched())
+                l.height = std::max(l.height, out.height - l.top);
+            emitObject(l, out.items);
+        }
+        return out;
+    }
+
+    Laid layoutObject(TfrxComponent* o, bool bandStretches)
+    {
+        Laid l;
+        l.object = o;
+        l.top = o->Top();
+        l.height = o->Height();
+        l.designBottom = o->Top() + o->Height();
+        if (auto* memo = dynamic_cast<TfrxMemoView*>(o))
+            layoutMemo(memo, l, bandStretches);
+        else if (auto* picture = dynamic_cast<TfrxPictureView*>(o))
+            layoutPicture(picture, l);
+        else if (auto* line = dynamic_cast<TfrxLineView*>(o))
+            layoutLine(line, l);
+        return l;
+    }
+
+    void layoutMemo(TfrxMemoView* memo, Laid& l, bool bandStretches)
+    {
+        const Compiled& c = compiled(memo);
+        QString text;
+        for (const TextSegment& s : c.segments) {
+            if (!s.expr) {
+                text += s.literal;
+                continue;
+            }
+            try {
+                text += ValueToText(Evaluate(*s.expr, *this));
+            } catch (const EParserError& e) {
+                throw EParserError(QStringLiteral("%1: %2").arg(memo->Name(), e.Message()));
+            }
+        }
+        const PreparedFont font = preparedFont(*memo->Font());
+        TextLayoutOptions options;
+        options.width = float(memo->Width());
+        options.gapX = float(memo->GapX());
+        options.gapY = float(memo->GapY());
+        options.hAlign = HAlign(int(memo->HAlign()));
+        options.wordWrap = memo->WordWrap();
+        options.html = memo->AllowHTMLTags();
+        TextBox box = LayoutText(text, font, options);
+        l.memo = memo;
+        l.textHeight = box.textHeight;
+        if (bandStretches && memo->StretchMode() != TfrxStretchMode::smDontStretch)
+            l.height = std::max(double(box.textHeight), memo->Height());
+        l.maxHeight = memo->StretchMode() == TfrxStretchMode::smMaxHeight;
+
+        const QString condition = memo->Highlight()->Condition();
+        if (!condition.trimmed().isEmpty()) {
+            ExprPtr& e = m_highlights[memo];
+            if (!e || m_highlightSource[memo] != condition) {
+                e = ParseExpression(condition);
+                m_highlightSource[memo] = condition;
+            }
+            const Variant v = Evaluate(*e, *this);
+            if (!v.IsEmptyOrNull() && v.ToBool() && memo->Highlight()->Color() != clNone) {
+                l.fill = true;
+                l.fillColor = rgbOf(memo->Highlight()->Color());
+            }
+        }
+        if (!l.fill && memo->Color() != clNone) {
+            l.fill = true;
+            l.fillColor = rgbOf(memo->Color());
+        }
+        const QRgb color = rgbOf(memo->Font()->Color());
+        for (const LaidRun& run : box.runs) {
+            PreparedItem item;
+            item.kind = PreparedItemKind::Text;
+            item.x = run.x;
+            item.y = run.y;
+            item.w = run.w;
+            item.h = run.h;
+            item.baseline = run.baseline;
+            item.color = color;
+            item.font = m_out.AddFont(run.font);
+            item.text = run.text;
+            l.items.push_back(std::move(item));
+        }
+    }
+
+    void layoutPicture(TfrxPictureView* picture, Laid& l)
+    {
+        QByteArray data = picture->Picture();
+        if (!picture->DataField().isEmpty()) {
+            const QString ds = datasetNameOf(picture->DataSet(), picture->DataSetName(), picture);
+            const Variant v = Field(ds, picture->DataField());
+            data = v.IsEmptyOrNull() ? QByteArray() : (v.IsArray() ? v.ToBytes() : v.ToString().toLatin1());
+        }
+        if (data.isEmpty())
+            return;
+        QString key;
+        try {
+            key = m_out.AddImage(data);
+        } catch (const Exception&) {
+            throw EInvalidOperation(QStringLiteral("%1: the picture data is not a BMP, PNG or JPEG image").arg(picture->Name()));
+        }
+        const QSizeF natural = m_out.ImageSize(key);
+        const double bw = picture->Width(), bh = picture->Height();
+        double w = natural.width(), h = natural.height();
+        if (picture->Stretched() && !picture->KeepAspectRatio()) {
+            w = bw;
+            h = bh;
+        } else if (picture->Stretched() || w > bw || h > bh) {
+            const double scale = std::min(bw / std::max(1.0, w), bh / std::max(1.0, h));
+            w *= scale;
+            h *= scale;
+        }
+        PreparedItem item;
+        item.kind = PreparedItemKind::Image;
+        item.x = float(picture->Center() ? (bw - w) / 2 : 0);
+        item.y = float(picture->Center() ? (bh - h) / 2 : 0);
+        item.w = float(w);
+        item.h = float(h);
+        item.text = key;
+        l.items.push_back(std::move(item));
+    }
+
+    void layoutLine(TfrxLineView* line, Laid& l)
+    {
+        PreparedItem item;
+        item.kind = PreparedItemKind::Line;
+        item.w = float(line->Width());
+        item.h = float(line->Height());
+        item.penWidth = float(line->LineWidth());
+        item.color = rgbOf(line->Color());
+        l.items.push_back(std::move(item));
+    }
+
+    void emitObject(Laid& l, std::vector<PreparedItem>& out)
+    {
+        const float ox = float(l.object->Left()), oy = float(l.top);
+        if (l.fill) {
+            PreparedItem fill;
+            fill.kind = PreparedItemKind::Fill;
+            fill.x = ox;
+            fill.y = oy;
+            fill.w = float(l.object->Width());
+            fill.h = float(l.height);
+            fill.color = l.fillColor;
+            out.push_back(fill);
+        }
+        float dy = 0;
+        if (l.memo && l.memo->VAlign() != TfrxVAlign::vaTop) {
+            const float free = float(l.height) - l.textHeight;
+            dy = l.memo->VAlign() == TfrxVAlign::vaCenter ? free / 2 : free;
+        }
+        for (PreparedItem item : l.items) {
+            if (l.memo && item.y + dy >= float(l.height) - 0.01f && item.y > l.memo->GapY() + 0.01)
+                continue;   // a line that starts below the memo's box is cut off
+            item.x += ox;
+            item.y += oy + (item.kind == PreparedItemKind::Text ? dy : 0);
+            out.push_back(std::move(item));
+        }
+    }
+
+    TfrxReport& m_report;
+    TPreparedReport& m_out;
+    std::map<TfrxMemoView*, Compiled> m_compiled;
+    std::map<TfrxMemoView*, ExprPtr> m_highlights;
+    std::map<TfrxMemoView*, QString> m_highlightSource;
+    std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
+    std::vector<Agg> m_aggs;
+    std::vector<TfrxDBDataset*> m_opened;
+    struct {
+        TDateTime date = 0, time = 0;
+    } m_started;
+    TfrxReportPage* m_page = nullptr;
+    TfrxBand* m_pageHeader = nullptr;
+    TfrxBand* m_pageFooter = nullptr;
+    PreparedPage m_current;
+    bool m_pageOpen = false;
+    int m_pageNo = 0;
+    int m_line = 0;
+    double m_y = 0, m_bodyBottom = 0, m_footerReserve = 0;
+};
+
+TfrxReport::TfrxReport(TComponent* owner)
+    : TComponent(owner), m_variables(std::make_unique<TfrxVariables>()),
+      m_previewOptions(std::make_unique<TfrxPreviewOptions>()), m_printOptions(std::make_unique<TfrxPrintOptions>())
+{
+}
+
+TfrxReport::~TfrxReport()
+{
+    for (TfrxReportPage* page : std::vector<TfrxReportPage*>(m_pages))
+        page->SetReport(nullptr);
+}
+
+void TfrxReport::AddPage(TfrxReportPage* page)
+{
+    if (std::find(m_pages.begin(), m_pages.end(), page) == m_pages.end())
+        m_pages.push_back(page);
+    if (page->Report() != this)
+        page->SetReport(this);
+}
+
+void TfrxReport::RemovePage(TfrxReportPage* page)
+{
+    m_pages.erase(std::remove(m_pages.begin(), m_pages.end(), page), m_pages.end());
+}
+
+namespace {
+TfrxComponent* findIn(TfrxComponent* root, const QString& name)
+{
+    if (root->Name().compare(name, Qt::CaseInsensitive) == 0)
+        return root;
+    for (TfrxComponent* child : root->Objects())
+        if (TfrxComponent* hit = findIn(child, name))
+            return hit;
+    return nullptr;
+}
+} // namespace
+
+TfrxComponent* TfrxReport::FindObject(const QString& name) const
+{
+    for (TfrxReportPage* page : m_pages)
+        if (TfrxComponent* hit = findIn(page, name))
+            return hit;
+    return nullptr;
+}
+
+void TfrxReport::AddDataSet(TfrxDBDataset* dataSet)
+{
+    if (std::find(m_addedDataSets.begin(), m_addedDataSets.end(), dataSet) == m_addedDataSets.end())
+        m_addedDataSets.push_back(dataSet);
+    if (!m_dataSetNames.isEmpty() && !m_dataSetNames.contains(dataSet->UserName(), Qt::CaseInsensitive))
+        m_dataSetNames << dataSet->UserName();
+}
+
+std::vector<TfrxDBDataset*> TfrxReport::candidates() const
+{
+    std::vector<TfrxDBDataset*> out = m_addedDataSets;
+    if (TComponent* owner = Owner())
+        for (int i = 0; i < owner->ComponentCount(); ++i)
+            if (auto* d = dynamic_cast<TfrxDBDataset*>(owner->Components(i)))
+                if (std::find(out.begin(), out.end(), d) == out.end())
+                    out.push_back(d);
+    return out;
+}
+
+TfrxDBDataset* TfrxReport::GetDataSet(const QString& userName) const
+{
+    if (!m_dataSetNames.isEmpty() && !m_dataSetNames.contains(userName, Qt::CaseInsensitive))
+        return nullptr;
+    for (TfrxDBDataset* d : candidates())
+        if (d->UserName().compare(userName, Qt::CaseInsensitive) == 0)
+            return d;
+    return nullptr;
+}
+
+QStringList TfrxReport::VariableDeclarations() const
+{
+    return m_variables->Declarations();
+}
+
+void TfrxReport::SetVariableDeclarations(const QStringList& lines)
+{
+    m_variables->SetDeclarations(lines);
+}
+
+void TfrxReport::PrepareReport(bool clearLastReport)
+{
+    if (m_running)
+        throw EInvalidOperation(QStringLiteral("%1 is already being prepared").arg(Name()));
+    if (clearLastReport)
+        m_prepared.Clear();
+    Engine engine(*this);
+    m_running = &engine;
+    try {
+        engine.Run();
+    } catch (...) {
+        m_running = nullptr;
+        m_prepared.Clear();
+        throw;
+    }
+    m_running = nullptr;
+}
+
+int TfrxReport::PageNo() const
+{
+    return m_running ? m_running->PageNo() : 0;
+}
+
+Variant TfrxReport::Calc(const QString& expression)
+{
+    if (!m_running)
+        throw EInvalidOperation(QStringLiteral("%1: Calc needs a running report").arg(Name()));
+    return m_running->Calc(expression);
+}
+
+void TfrxReport::ShowReport(bool clearLastReport)
+{
+    PrepareReport(clearLastReport);
+    ShowPreparedReport();
+}
+
+void TfrxReport::ShowPreparedReport()
+{
+    auto form = std::make_unique<TfrxPreviewForm>(nullptr);
+    form->SetPreparedReport(&m_prepared);
+    form->SetPrinting([this](QPrinter& printer) { Print(printer); });
+    form->SetCaption(m_title.isEmpty() ? Name() : m_title);
+    form->SetZoom(m_previewOptions->Zoom());
+    form->SetButtons(m_previewOptions->Buttons());
+    m_previewForm = form.get();
+    struct Reset {
+        TfrxPreviewForm*& ref;
+        ~Reset() { ref = nullptr; }
+    } reset{m_previewForm};
+    if (m_onPreview)
+        m_onPreview(this);
+    form->ShowModal();
+}
+
+void TfrxReport::Print(QPrinter& printer) const
+{
+    if (m_prepared.PageCount() == 0)
+        throw EPrinter(QStringLiteral("%1: there are no prepared pages to print").arg(Name()));
+    PrintPreparedPages(m_prepared, printer);
+}

@@ -1,0 +1,5 @@
+#include "report/TfrxReportSummary.h"
+
+#include "vcl/ClassRegistry.h"
+
+VELMOR_REGISTER_CLASS(TfrxReportSummary, c) {}

@@ -1,0 +1,5 @@
+#include "report/TfrxReportTitle.h"
+
+#include "vcl/ClassRegistry.h"
+
+VELMOR_REGISTER_CLASS(TfrxReportTitle, c) {}

@@ -1,0 +1,448 @@
+// Templates read from resources, run over in-memory tables; the prepared pages are checked.
+#include "report/TReportTable.h"
+#include "report/TfrxDBDataset.h"
+#include "report/TfrxMemoView.h"
+#include "report/TfrxReport.h"
+#include "rtl/Exception.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/ResourceLoader.h"
+#include "vcl/ResourceParser.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+// The template's owner: its published methods are the script handlers.
+class TTestReportModule : public TComponent {
+    VELMOR_CLASS(TTestReportModule, TComponent)
+    explicit TTestReportModule(TComponent* owner) : TComponent(owner) {}
+
+    void RepGetValue(const QString& VarName, Variant& Value)
+    {
+        if (VarName == QLatin1String("gStCodUsua"))
+            Value = Variant("ADMIN");
+        else if (VarName == QLatin1String("gStNomProg"))
+            Value = Variant("VNmZalpo");
+    }
+    void RepStart(TComponent*)
+    {
+        ++starts;
+        debit = subtotal = 0;
+    }
+    void MasterBeforePrint(TComponent*)
+    {
+        TfrxReport& report = Report();
+        const Extended amount = report.Calc(QStringLiteral("<QryNmMovto.\"VAL_TRAN\">")).ToExtended();
+        debit += amount;
+        subtotal += amount;
+        report.Object<TfrxMemoView>(QStringLiteral("MemoValor")).SetText(QString::number(double(amount), 'f', 2));
+    }
+    void FooterBeforePrint(TComponent*)
+    {
+        TfrxReport& report = Report();
+        // The footer prints on the closing group's record.
+        footerGroups << report.Calc(QStringLiteral("<QryNmMovto.\"COD_CCOS\">")).ToString();
+        report.Object<TfrxMemoView>(QStringLiteral("MemoSubtotal")).SetText(QString::number(double(subtotal), 'f', 2));
+        subtotal = 0;
+    }
+    void SummaryBeforePrint(TComponent*)
+    {
+        Report().Object<TfrxMemoView>(QStringLiteral("MemoTotal")).SetText(QString::number(double(debit), 'f', 2));
+    }
+
+    TfrxReport& Report() { return *static_cast<TfrxReport*>(FindComponent(QStringLiteral("frxRep"))); }
+
+    int starts = 0;
+    Extended debit = 0, subtotal = 0;
+    QStringList footerGroups;
+};
+
+VELMOR_REGISTER_CLASS(TTestReportModule, c)
+{
+    c.Method("RepGetValue", &TTestReportModule::RepGetValue);
+    c.Method("RepStart", &TTestReportModule::RepStart);
+    c.Method("MasterBeforePrint", &TTestReportModule::MasterBeforePrint);
+    c.Method("FooterBeforePrint", &TTestReportModule::FooterBeforePrint);
+    c.Method("SummaryBeforePrint", &TTestReportModule::SummaryBeforePrint);
+}
+
+namespace {
+
+const char* kTemplate = R"(object TestReportModule: TTestReportModule
+  object frxDBMovto: TfrxDBDataset
+    UserName = 'QryNmMovto'
+  end
+  object frxDBEmpre: TfrxDBDataset
+    UserName = 'QryGnEmpre'
+  end
+  object frxRep: TfrxReport
+    DataSets.Strings = ('QryNmMovto' 'QryGnEmpre')
+    Variables.Strings = (' Globales' 'gStCodUsua' 'gStNomProg' ' Reporte' 'gSmCodEmpr')
+    OnGetValue = RepGetValue
+    OnStartReport = RepStart
+    object Page1: TfrxReportPage
+      PaperSize = 1
+      object PageHeader1: TfrxPageHeader
+        Top = 10
+        Height = 64
+        Stretched = True
+        object Picture1: TfrxPictureView
+          Width = 151.1812
+          Height = 60
+          DataSetName = 'QryGnEmpre'
+          DataField = 'BMP_REPO'
+          Center = True
+        end
+        object QryGnEmpreNOM_EMPR: TfrxMemoView
+          Left = 151.1812
+          Top = 4
+          Width = 200
+          Height = 18
+          StretchMode = smMaxHeight
+          Font.Height = -13
+          Font.Style = [fsBold]
+          Text = '[QryGnEmpre."NOM_EMPR"]'
+        end
+        object QryGnEmpreNIT_EMPR: TfrxMemoView
+          Left = 151.1812
+          Top = 24
+          Width = 200
+          Height = 16
+          ShiftMode = smWhenOverlapped
+          Font.Height = -11
+          Text = 'NIT: [QryGnEmpre."NIT_EMPR"]'
+        end
+        object SysMemo1: TfrxMemoView
+          Left = 600
+          Top = 4
+          Width = 100
+          Height = 16
+          Font.Height = -8
+          VAlign = vaCenter
+          Text = 'Pagina: [PAGE#]'
+        end
+      end
+      object GroupHeader1: TfrxGroupHeader
+        Top = 90
+        Height = 20
+        Condition = 'QryNmMovto."COD_CCOS"'
+        object MemoGrupo: TfrxMemoView
+          Width = 400
+          Height = 18
+          Text = 'CTRO. DE COSTO : [QryNmMovto."COD_CCOS"]'
+        end
+      end
+      object MasterData1: TfrxMasterData
+        Top = 120
+        Height = 22
+        Stretched = True
+        DataSetName = 'QryNmMovto'
+        OnBeforePrint = MasterBeforePrint
+        object MemoTexto: TfrxMemoView
+          Top = 3
+          Width = 300
+          Height = 18
+          StretchMode = smActualHeight
+          AllowHTMLTags = True
+          Highlight.Condition = '(<LINE> MOD 2)<>0'
+          Highlight.Color = 15329769
+          Text = '[QryNmMovto."OBS_ERVA"]'
+        end
+        object MemoValor: TfrxMemoView
+          Left = 400
+          Top = 3
+          Width = 100
+          Height = 18
+          HAlign = haRight
+        end
+      end
+      object GroupFooter1: TfrxGroupFooter
+        Top = 150
+        Height = 20
+        OnBeforePrint = FooterBeforePrint
+        object MemoSubtotal: TfrxMemoView
+          Left = 400
+          Width = 100
+          Height = 18
+        end
+        object MemoCuenta: TfrxMemoView
+          Left = 520
+          Width = 100
+          Height = 18
+          Text = 'n=[COUNT(MasterData1,0)]'
+        end
+      end
+      object ReportSummary1: TfrxReportSummary
+        Top = 180
+        Height = 40
+        OnBeforePrint = SummaryBeforePrint
+        object MemoTotal: TfrxMemoView
+          Left = 400
+          Width = 100
+          Height = 18
+        end
+        object MemoRegistros: TfrxMemoView
+          Top = 20
+          Width = 500
+          Height = 18
+          Text = 'Registros: [COUNT(MasterData1,0)]'
+        end
+      end
+      object PageFooter1: TfrxPageFooter
+        Top = 240
+        Height = 15.11812
+        object Memo3: TfrxMemoView
+          Width = 300
+          Height = 15.11812
+          Font.Height = -11
+          Text = 'VelmoR: [gStNomProg] Usuario: [gStCodUsua]'
+        end
+      end
+    end
+  end
+end
+)";
+
+QByteArray pngLogo()
+{
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class TemplateEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        module = std::make_unique<TTestReportModule>(nullptr);
+        ReadComponentResource(module.get(), ParseResourceUtf8(QByteArray(kTemplate), QStringLiteral("template")));
+        report = &module->Report();
+        static_cast<TfrxDBDataset*>(module->FindComponent(QStringLiteral("frxDBMovto")))->SetSource(&lines);
+        static_cast<TfrxDBDataset*>(module->FindComponent(QStringLiteral("frxDBEmpre")))->SetSource(&company);
+        company.AppendRow({Variant("Empresa de Prueba S.A."), Variant(900123456.0), Variant::FromBytes(pngLogo())});
+    }
+
+    void addLine(const char* ccos, double value, const QString& text = QStringLiteral("linea"))
+    {
+        lines.AppendRow({Variant(ccos), Variant(value), Variant(text)});
+    }
+
+    std::vector<QString> bandsOn(int page) const
+    {
+        std::vector<QString> names;
+        for (const PreparedBand& b : report->PreparedPages().Page(page)->bands)
+            names.push_back(b.name);
+        return names;
+    }
+
+    QString textOf(int page) const { return report->PreparedPages().Page(page)->PlainText(); }
+
+    TReportTable lines{{QStringLiteral("COD_CCOS"), QStringLiteral("VAL_TRAN"), QStringLiteral("OBS_ERVA")}};
+    TReportTable company{{QStringLiteral("NOM_EMPR"), QStringLiteral("NIT_EMPR"), QStringLiteral("BMP_REPO")}};
+    std::unique_ptr<TTestReportModule> module;
+    TfrxReport* report = nullptr;
+};
+
+} // namespace
+
+TEST_F(TemplateEngine, PrintsGroupsWithTheClosingGroupsValues)
+{
+    addLine("100", 10);
+    addLine("100", 5.5);
+    addLine("200", 1);
+    addLine("100", 2);   // a key that reappears starts a new group
+    report->PrepareReport();
+
+    ASSERT_EQ(report->PreparedPages().PageCount(), 1);
+    const std::vector<QString> expected{"PageHeader1", "GroupHeader1", "MasterData1", "MasterData1", "GroupFooter1",
+                                        "GroupHeader1", "MasterData1", "GroupFooter1", "GroupHeader1", "MasterData1",
+                                        "GroupFooter1", "ReportSummary1", "PageFooter1"};
+    EXPECT_EQ(bandsOn(0), expected);
+    EXPECT_EQ(module->footerGroups, (QStringList{"100", "200", "100"}));
+    const QString text = textOf(0);
+    EXPECT_TRUE(text.contains(QStringLiteral("15.50 n=2"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("1.00 n=1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("18.50")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Registros: 4")));
+    EXPECT_TRUE(text.contains(QStringLiteral("VelmoR: VNmZalpo Usuario: ADMIN")));
+    EXPECT_TRUE(text.contains(QStringLiteral("NIT: 900123456")));
+    EXPECT_EQ(module->starts, 1);
+
+    // Each run starts afresh.
+    report->PrepareReport();
+    EXPECT_EQ(module->starts, 2);
+    EXPECT_EQ(report->PreparedPages().PageCount(), 1);
+    EXPECT_TRUE(textOf(0).contains(QStringLiteral("Registros: 4")));
+}
+
+TEST_F(TemplateEngine, RepeatsHeaderAndFooterOnEveryPageAndEndsWithTheSummary)
+{
+    for (int i = 0; i < 120; ++i)
+        addLine(i < 60 ? "100" : "200", 1);
+    report->PrepareReport();
+    const TPreparedReport& pages = report->PreparedPages();
+    ASSERT_GT(pages.PageCount(), 2);
+    const float footerLimit = 1056 - 10 * 96 / 25.4f;
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        const auto bands = bandsOn(p);
+        EXPECT_EQ(bands.front(), QStringLiteral("PageHeader1")) << p;
+        EXPECT_EQ(bands.back(), QStringLiteral("PageFooter1")) << p;
+        EXPECT_TRUE(textOf(p).contains(QStringLiteral("Pagina: %1").arg(p + 1)));
+        // Nothing overlaps the footer, which sits at the bottom margin.
+        const auto page = pages.Page(p);
+        const PreparedBand& footer = page->bands.back();
+        EXPECT_NEAR(footer.top + footer.height, footerLimit, 0.5);
+        for (size_t i = 0; i + 1 < page->bands.size(); ++i)
+            EXPECT_LE(page->bands[i].top + page->bands[i].height, footer.top + 0.01);
+    }
+    const auto last = bandsOn(pages.PageCount() - 1);
+    EXPECT_EQ(last[last.size() - 2], QStringLiteral("ReportSummary1"));
+    EXPECT_TRUE(textOf(pages.PageCount() - 1).contains(QStringLiteral("Registros: 120")));
+}
+
+TEST_F(TemplateEngine, StretchesShiftsAndHighlights)
+{
+    company.Clear();
+    company.AppendRow({Variant("Compañía de Servicios Integrales de Nómina y Contabilidad del Valle Limitada"),
+                       Variant(1.0), Variant::Null()});
+    addLine("100", 1, QStringLiteral("<b>17</b>  mensaje"));
+    addLine("100", 2, QStringLiteral("primera\r\nsegunda\r\ntercera"));
+    addLine("100", 3);
+    report->PrepareReport();
+    const auto page = report->PreparedPages().Page(0);
+
+    // The grown company name pushes the NIT line down and the header grows.
+    const PreparedBand& header = page->bands[0];
+    EXPECT_GT(header.height, 64.0f);
+    float nameBottom = 0, nitTop = 0;
+    for (const PreparedItem& item : page->items) {
+        if (item.kind != PreparedItemKind::Text)
+            continue;
+        if (item.text.startsWith(QStringLiteral("Compañía")) || item.text.contains(QStringLiteral("Limitada")))
+            nameBottom = std::max(nameBottom, item.y + item.h);
+        if (item.text.startsWith(QStringLiteral("NIT:")))
+            nitTop = item.y;
+    }
+    EXPECT_GE(nitTop, nameBottom);
+
+    // No logo: the picture prints nothing.
+    for (const PreparedItem& item : page->items)
+        EXPECT_NE(item.kind, PreparedItemKind::Image);
+
+    // Data bands: the three-line text grows its band; the first and third get the grey fill.
+    std::vector<PreparedBand> data;
+    for (const PreparedBand& b : page->bands)
+        if (b.name == QLatin1String("MasterData1"))
+            data.push_back(b);
+    ASSERT_EQ(data.size(), 3u);
+    EXPECT_NEAR(data[0].height, 22, 0.01);
+    EXPECT_GT(data[1].height, 40);
+    int fills = 0;
+    for (const PreparedItem& item : page->items)
+        if (item.kind == PreparedItemKind::Fill) {
+            EXPECT_EQ(item.color, qRgb(0xE9, 0xE9, 0xE9));
+            EXPECT_TRUE(std::fabs(item.y - (data[0].top + 3)) < 0.01 || std::fabs(item.y - (data[2].top + 3)) < 0.01);
+            ++fills;
+        }
+    EXPECT_EQ(fills, 2);
+
+    // HTML: 17 in bold, the message in regular type.
+    const TPreparedReport& pages = report->PreparedPages();
+    bool boldSeventeen = false, regularMessage = false;
+    for (const PreparedItem& item : page->items) {
+        if (item.kind != PreparedItemKind::Text)
+            continue;
+        if (item.text == QLatin1String("17"))
+            boldSeventeen = pages.Font(item.font).bold;
+        if (item.text.contains(QStringLiteral("mensaje")))
+            regularMessage = !pages.Font(item.font).bold;
+    }
+    EXPECT_TRUE(boldSeventeen);
+    EXPECT_TRUE(regularMessage);
+}
+
+TEST_F(TemplateEngine, PrintsTheLogoOnceAsASharedImage)
+{
+    for (int i = 0; i < 100; ++i)
+        addLine("100", 1);
+    report->PrepareReport();
+    const TPreparedReport& pages = report->PreparedPages();
+    ASSERT_GT(pages.PageCount(), 1);
+    EXPECT_EQ(pages.ImageCount(), 1);
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        int images = 0;
+        for (const PreparedItem& item : pages.Page(p)->items)
+            if (item.kind == PreparedItemKind::Image) {
+                ++images;
+                // 120 x 60 centred in the 151 x 60 box at the left margin.
+                EXPECT_NEAR(item.x, 10 * 96 / 25.4 + (151.1812 - 120) / 2, 0.01);
+                EXPECT_NEAR(item.w, 120, 0.01);
+            }
+        EXPECT_EQ(images, 1);
+    }
+}
+
+TEST_F(TemplateEngine, EmptyDatasetStillPrintsHeaderSummaryAndFooter)
+{
+    report->PrepareReport();
+    ASSERT_EQ(report->PreparedPages().PageCount(), 1);
+    EXPECT_EQ(bandsOn(0), (std::vector<QString>{"PageHeader1", "ReportSummary1", "PageFooter1"}));
+    EXPECT_TRUE(textOf(0).contains(QStringLiteral("Registros: 0")));
+    EXPECT_TRUE(module->footerGroups.isEmpty());
+}
+
+TEST_F(TemplateEngine, FailsTheRunWithAClearError)
+{
+    addLine("100", 1);
+    struct Row {
+        const char* memoText;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"[QryNmMovto.\"NOPE\"]", "Field 'NOPE' not found in dataset 'QryNmMovto'"},
+        {"[Otra.\"X\"]", "frxRep: unknown dataset 'Otra'"},
+        {"[gstcodusua]", "MemoGrupo: frxRep: undeclared identifier 'gstcodusua'"},
+        {"[1 +]", "MemoGrupo: Error in expression \"1 +\": unexpected 'end of expression'"},
+    };
+    auto& memo = report->Object<TfrxMemoView>(QStringLiteral("MemoGrupo"));
+    for (const Row& row : rows) {
+        memo.SetText(QString::fromUtf8(row.memoText));
+        try {
+            report->PrepareReport();
+            ADD_FAILURE() << row.memoText;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(row.message));
+        }
+        EXPECT_EQ(report->PreparedPages().PageCount(), 0);
+    }
+    EXPECT_THROW(report->Object<TfrxMemoView>(QStringLiteral("NoSuchMemo")), EComponentError);
+}
+
+TEST(TemplateResource, RejectsUnknownPropertiesAndHandlers)
+{
+    const char* badProperty = R"(object TestReportModule: TTestReportModule
+  object frxRep: TfrxReport
+    object Page1: TfrxReportPage
+      object MasterData1: TfrxMasterData
+        ScriptText = 'x'
+      end
+    end
+  end
+end
+)";
+    const char* badHandler = R"(object TestReportModule: TTestReportModule
+  object frxRep: TfrxReport
+    OnStartReport = NoSuchMethod
+  end
+end
+)";
+    for (const char* text : {badProperty, badHandler}) {
+        TTestReportModule module(nullptr);
+        EXPECT_THROW(ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("bad"))), EReadError);
+    }
+}
