@@ -29,6 +29,15 @@ TStringField::TStringField(TComponent* owner) : TField(owner, ftString, 20) {}
 TStringField::TStringField(TComponent* owner, TFieldType type, int size) : TField(owner, type, size) {}
 TWideStringField::TWideStringField(TComponent* owner) : TStringField(owner, ftWideString, 20) {}
 
+void TStringField::SetFixedChar(bool fixed)
+{
+    m_fixedChar = fixed;
+    if (DataType() == ftString || DataType() == ftFixedChar)
+        setDataType(fixed ? ftFixedChar : ftString);
+    else if (DataType() == ftWideString || DataType() == ftFixedWideChar)
+        setDataType(fixed ? ftFixedWideChar : ftWideString);
+}
+
 Variant TStringField::Coerce(const Variant& value) const
 {
     if (value.IsString()) {
@@ -45,7 +54,9 @@ Variant TStringField::Coerce(const Variant& value) const
 QString TStringField::AsString() const
 {
     const Variant& raw = RawValue();
-    QString s = raw.IsEmptyOrNull() ? QString() : raw.ToString();
+    if (raw.IsEmptyOrNull())
+        return QString();
+    QString s = raw.ToString();
     const int size = Size();
     if (size > 0) {
         if (s.size() > size)

@@ -186,6 +186,9 @@ void TDataSet::bindFields()
             TField* f = newDefaultField(def);
             f->m_defaultField = true;
             f->m_fieldName = def.Name;
+            f->m_dataType = def.DataType;
+            if (def.DataType == ftFixedWideChar)
+                static_cast<TStringField*>(f)->SetFixedChar(true);
             if (def.DataType == ftString || def.DataType == ftFixedChar || def.DataType == ftWideString ||
                 def.DataType == ftFixedWideChar || def.DataType == ftGuid)
                 f->m_size = def.Size > 0 ? def.Size : f->m_size;

@@ -9,7 +9,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TStringField"); }
 
     bool FixedChar() const { return m_fixedChar; }
-    void SetFixedChar(bool fixed) { m_fixedChar = fixed; }
+    void SetFixedChar(bool fixed);   // the type follows: ftFixedChar or ftString
 
     QString AsString() const override;
     void SetAsString(const QString& value) override;
