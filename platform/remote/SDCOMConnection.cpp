@@ -55,6 +55,8 @@ void SDCOMConnection::SetTimeout(int ms)
     if (ms <= 0)
         throw EComponentError(QStringLiteral("%1: el tiempo de espera debe ser positivo (%2)").arg(Name()).arg(ms));
     m_timeout = ms;
+    if (m_remote)
+        m_remote->SetLimits(m_timeout, m_maxFrameSize);
 }
 
 void SDCOMConnection::SetMaxFrameSize(qint64 bytes)
@@ -62,6 +64,8 @@ void SDCOMConnection::SetMaxFrameSize(qint64 bytes)
     if (bytes <= 0 || bytes > 0xFFFFFFFFll)
         throw EComponentError(QStringLiteral("%1: tamaño de mensaje no válido (%2)").arg(Name()).arg(bytes));
     m_maxFrameSize = bytes;
+    if (m_remote)
+        m_remote->SetLimits(m_timeout, m_maxFrameSize);
 }
 
 bool SDCOMConnection::Connected() const

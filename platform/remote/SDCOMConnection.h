@@ -37,7 +37,8 @@ class SDCOMConnection : public TComponent {
     const QString& PublicKeyToken() const { return m_publicKeyToken; }
     void SetPublicKeyToken(const QString& token);
 
-    // Milliseconds a remote connect or call may take before it fails (default 30 s).
+    // Milliseconds a remote connect or call may take before it fails (default 30 s). Both
+    // limits apply to an open connection from its next call on.
     int Timeout() const { return m_timeout; }
     void SetTimeout(int ms);
     // The largest frame the TCP path sends or accepts.

@@ -131,6 +131,12 @@ void TRemoteAppServer::Close()
     }
 }
 
+void TRemoteAppServer::SetLimits(int timeoutMs, qint64 maxFrameSize)
+{
+    d->timeoutMs = timeoutMs;
+    d->maxFrameSize = maxFrameSize;
+}
+
 bool TRemoteAppServer::IsOpen() const
 {
     return d->socket && d->socket->state() == QAbstractSocket::ConnectedState;

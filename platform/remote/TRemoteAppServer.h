@@ -19,6 +19,8 @@ public:
     void Open(const QString& host, quint16 port, const std::vector<QString>& identities,
               const QString& publicToken, int timeoutMs, qint64 maxFrameSize);
     void Close();
+    // Applies from the next call on.
+    void SetLimits(int timeoutMs, qint64 maxFrameSize);
     // False once the connection dropped: the call that found out raised ERemoteConnectionError.
     bool IsOpen() const;
     // The identity the daemon serves for this connection.

@@ -103,6 +103,9 @@ void TRemoteServerHost::Private::readFrom(Connection& c)
             reply = answer(c, cbor::DecodePayload(payload));
         } catch (const std::exception& e) {
             reply = errorAnswer(cbor::FromException(e));
+        } catch (...) {
+            // Whatever a server object throws must not end the daemon's thread.
+            reply = errorAnswer(QStringLiteral("Exception"), QStringLiteral("Error desconocido en el servidor de aplicaciones"));
         }
         send(c, reply);
         if (!connections.count(socket))

@@ -7,6 +7,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -252,6 +253,20 @@ TEST(RemotePathTest, OversizedFramesAreRefusedCleanly)
     EXPECT_THROW(conn->AppServer().Invoke(QStringLiteral("Blob"), length, out), ERemoteConnectionError);
     EXPECT_EQ(conn->AppServer().Invoke(QStringLiteral("Counter")), 2);
 
+    // An answer over the client's own limit: the stream cannot be trusted past it, so the
+    // connection closes; the next Connected = true starts over.
+    conn->SetMaxFrameSize(1024);
+    Variant small(2000);
+    try {
+        conn->AppServer().Invoke(QStringLiteral("Blob"), small, out);
+        FAIL() << "no error";
+    } catch (const ERemoteConnectionError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("excede el límite de 1024 bytes"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(conn->Connected());
+    conn->SetConnected(true);
+    EXPECT_EQ(conn->AppServer().Invoke(QStringLiteral("Counter")), 1);
+
     // A peer announcing a frame over the limit gets an error answer and is disconnected.
     QTcpSocket raw;
     raw.connectToHost(QHostAddress(QHostAddress::LocalHost), host.Port());
@@ -269,6 +284,23 @@ TEST(RemotePathTest, OversizedFramesAreRefusedCleanly)
     EXPECT_TRUE(answer.value(QStringLiteral("error")).toMap().value(QStringLiteral("message")).toString().contains(
         QStringLiteral("2147483647 bytes excede el límite de 4096")));
     EXPECT_EQ(raw.state(), QAbstractSocket::UnconnectedState);
+}
+
+TEST(RemotePathTest, ADaemonThatNeverAnswersTimesOut)
+{
+    // The kernel completes the connection; nobody ever reads it.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    auto conn = MakeConnection(Path::Tcp);
+    conn->SetComputerName(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    conn->SetTimeout(200);
+    try {
+        conn->SetConnected(true);
+        FAIL() << "no error";
+    } catch (const ERemoteConnectionError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("El servidor de aplicaciones en 127.0.0.1:%1 no respondió en 200 ms").arg(silent.serverPort()));
+    }
+    EXPECT_FALSE(conn->Connected());
 }
 
 TEST(RemotePathTest, MalformedFramesGetAnErrorAnswer)
