@@ -59,7 +59,12 @@ template <typename Change>
 bool modify(Change change)
 {
     const QString file = TRegistry::StorageFile();
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    // Like the user's hive, readable by the user alone: it carries session hand-off texts.
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     QLockFile lock(file + QStringLiteral(".lock"));
     if (!lock.tryLock(10000))
         return false;
@@ -69,6 +74,7 @@ bool modify(Change change)
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(QJsonDocument(store).toJson());
     return f.commit();
 }

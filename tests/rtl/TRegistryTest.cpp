@@ -60,6 +60,9 @@ TEST_F(Registry, HandoffValueIsReadAndClearedAcrossInstances)
     TStringList names;
     again.GetValueNames(names);
     EXPECT_EQ(names.CommaText(), q("CusVerV"));   // rewritten under its first spelling, not a second value
+    // The user's alone, as the user's hive is.
+    EXPECT_EQ(QFile::permissions(TRegistry::StorageFile()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(QFileInfo(TRegistry::StorageFile()).absolutePath()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
 TEST_F(Registry, MissingKeysAndValues)
