@@ -265,6 +265,12 @@ int StrToIntDef(const QString& s, int defaultValue)
     return TryStrToInt(s, v) ? v : defaultValue;
 }
 
+qint64 StrToInt64Def(const QString& s, qint64 defaultValue)
+{
+    qint64 v = 0;
+    return TryStrToInt64(s, v) ? v : defaultValue;
+}
+
 // Blanks, sign, digits with at most one decimal separator, optional exponent "E[sign]digits".
 // No thousands separators: "1,234" is not a number when ',' is not the decimal separator.
 bool TryStrToFloat(const QString& text, long double& value, const TFormatSettings& settings)
@@ -340,6 +346,12 @@ long double StrToFloat(const QString& s, const TFormatSettings& settings)
 long double StrToFloat(const QString& s)
 {
     return StrToFloat(s, FormatSettings());
+}
+
+long double StrToFloatDef(const QString& s, long double defaultValue)
+{
+    long double v = 0;
+    return TryStrToFloat(s, v) ? v : defaultValue;
 }
 
 QString BoolToStr(bool value, bool useBoolStrs)

@@ -38,6 +38,7 @@ QString IntToHex(quint64 value, int digits);
 int StrToInt(const QString& s);
 qint64 StrToInt64(const QString& s);
 int StrToIntDef(const QString& s, int defaultValue);
+qint64 StrToInt64Def(const QString& s, qint64 defaultValue);
 bool TryStrToInt(const QString& s, int& value);
 bool TryStrToInt64(const QString& s, qint64& value);
 
@@ -51,5 +52,6 @@ long double StrToFloat(const QString& s, const TFormatSettings& settings);
 bool TryStrToFloat(const QString& s, long double& value);
 bool TryStrToFloat(const QString& s, long double& value, const TFormatSettings& settings);
 bool TryStrToFloat(const QString& s, double& value);
+long double StrToFloatDef(const QString& s, long double defaultValue);
 
 QString BoolToStr(bool value, bool useBoolStrs = false);

@@ -91,3 +91,62 @@ bool DirectoryExists(const QString& path)
 {
     return QFileInfo(MapWindowsPath(path)).isDir();
 }
+
+namespace {
+
+// Index just past the folder part.
+qsizetype nameStart(const QString& fileName)
+{
+    for (qsizetype i = fileName.size(); i > 0; --i) {
+        const QChar c = fileName[i - 1];
+        if (isSeparator(c) || (c == QLatin1Char(':') && i == 2))
+            return i;
+    }
+    return 0;
+}
+
+// Index of the extension's dot, or the size when there is none.
+qsizetype extensionStart(const QString& fileName)
+{
+    const qsizetype start = nameStart(fileName);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot >= start ? dot : fileName.size();
+}
+
+} // namespace
+
+QString ExtractFilePath(const QString& fileName)
+{
+    return fileName.left(nameStart(fileName));
+}
+
+QString ExtractFileDir(const QString& fileName)
+{
+    qsizetype end = nameStart(fileName);
+    // Keep the separator of a root ("C:\", "/").
+    if (end > 0 && isSeparator(fileName[end - 1]) && end != 1 && !(end == 3 && fileName[1] == QLatin1Char(':')))
+        --end;
+    return fileName.left(end);
+}
+
+QString ExtractFileName(const QString& fileName)
+{
+    return fileName.mid(nameStart(fileName));
+}
+
+QString ExtractFileExt(const QString& fileName)
+{
+    return fileName.mid(extensionStart(fileName));
+}
+
+QString ChangeFileExt(const QString& fileName, const QString& extension)
+{
+    return fileName.left(extensionStart(fileName)) + extension;
+}
+
+QString IncludeTrailingPathDelimiter(const QString& path)
+{
+    if (!path.isEmpty() && isSeparator(path.back()))
+        return path;
+    return path + (IsWindowsDrivePath(path) || path.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/'));
+}

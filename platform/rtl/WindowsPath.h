@@ -21,3 +21,15 @@ bool IsWindowsDrivePath(const QString& path);
 bool ForceDirectories(const QString& path);
 bool FileExists(const QString& path);
 bool DirectoryExists(const QString& path);
+
+// Parts of a file name, Windows or POSIX: '\', '/' and a drive's ':' end a folder.
+// ExtractFilePath("C:\tmp\informe.txt") is "C:\tmp\", ExtractFileDir "C:\tmp",
+// ExtractFileName "informe.txt", ExtractFileExt ".txt" (empty without a dot in the name).
+QString ExtractFilePath(const QString& fileName);
+QString ExtractFileDir(const QString& fileName);
+QString ExtractFileName(const QString& fileName);
+QString ExtractFileExt(const QString& fileName);
+// extension with its dot (".pdf"), or empty to drop it.
+QString ChangeFileExt(const QString& fileName, const QString& extension);
+// Adds a '\' to a Windows name, a '/' to any other, unless one ends it already.
+QString IncludeTrailingPathDelimiter(const QString& path);

@@ -247,3 +247,29 @@ TEST_F(DriveC, ReadOnlyFolderIsAWriteError)
     EXPECT_TRUE(raised);
     EXPECT_EQ(readAll(m_textos), kTextos);
 }
+
+TEST(WindowsPath, PartsOfFileNames)
+{
+    struct Row { const char* name; const char* path; const char* dir; const char* file; const char* ext; const char* pdf; };
+    const Row rows[] = {
+        {"C:\\tmp\\informe.txt", "C:\\tmp\\", "C:\\tmp", "informe.txt", ".txt", "C:\\tmp\\informe.pdf"},
+        {"C:\\tmp\\informe", "C:\\tmp\\", "C:\\tmp", "informe", "", "C:\\tmp\\informe.pdf"},
+        {"C:\\v.1\\informe", "C:\\v.1\\", "C:\\v.1", "informe", "", "C:\\v.1\\informe.pdf"},   // a dot of a folder is no extension
+        {"C:\\informe.tar.gz", "C:\\", "C:\\", "informe.tar.gz", ".gz", "C:\\informe.tar.pdf"},
+        {"C:informe.txt", "C:", "C:", "informe.txt", ".txt", "C:informe.pdf"},
+        {"/tmp/a/informe.txt", "/tmp/a/", "/tmp/a", "informe.txt", ".txt", "/tmp/a/informe.pdf"},
+        {"/informe", "/", "/", "informe", "", "/informe.pdf"},
+        {"informe.txt", "", "", "informe.txt", ".txt", "informe.pdf"},
+    };
+    for (const Row& r : rows) {
+        const QString n = q(r.name);
+        EXPECT_EQ(ExtractFilePath(n), q(r.path)) << r.name;
+        EXPECT_EQ(ExtractFileDir(n), q(r.dir)) << r.name;
+        EXPECT_EQ(ExtractFileName(n), q(r.file)) << r.name;
+        EXPECT_EQ(ExtractFileExt(n), q(r.ext)) << r.name;
+        EXPECT_EQ(ChangeFileExt(n, q(".pdf")), q(r.pdf)) << r.name;
+    }
+    EXPECT_EQ(IncludeTrailingPathDelimiter(q("c:\\Velmor")), q("c:\\Velmor\\"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter(q("c:\\Velmor\\")), q("c:\\Velmor\\"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter(q("/tmp")), q("/tmp/"));
+}
