@@ -29,10 +29,17 @@
 // (colours, cursors) take a table. Getters may be nullptr; setters may be member functions or
 // callables taking (C&, value), getters (const C&).
 //
+// Other event types are plain aliases, declared beside the class that fires them:
+//     using TKeyPressEvent = std::function<void(TComponent* Sender, QChar& Key)>;
+//
 // Events bind to the published method of the same name of the resource's root, looked up from
-// the root's actual class upward: the first class that registers the name wins. The method's
-// parameter list must equal the event's exactly (void(TComponent*) fits TNotifyEvent, not a
-// key-press event of void(TComponent*, QChar&)).
+// the root's actual class upward: the first class that registers the name wins, so a derived
+// form that replaces a handler registers its own method under the same name (and may call
+// `inherited::Name(Sender)`). The method's parameter list must equal the event's exactly
+// (void(TComponent*) fits TNotifyEvent, not a key-press event of void(TComponent*, QChar&)).
+//
+// Class names are process-wide: a second class registered under a name already taken (in any
+// letter case) aborts at start-up with a message, so test classes need names of their own.
 #include "vcl/TComponent.h"
 #include "vcl/TPersistent.h"
 
