@@ -4,6 +4,22 @@
 // company, rights) lives in the object. The in-process path calls it directly; the daemon
 // (TRemoteServerHost) calls it for each frame of its connection; the client's proxy over TCP
 // implements it too, so callers cannot tell the paths apart.
+//
+// A server library:
+//     class TNmZalpoServer : public TAppServer {
+//     public:
+//         TNmZalpoServer() {
+//             RegisterMethod("AsignaEmpresa", 1, [this](std::vector<Variant>& a) {
+//                 m_company = a[0][0].ToInt();     // a one-element array, by reference
+//                 return 0;
+//             });
+//         }
+//         TProviderResult Provide(const TProviderRequest& r) override;   // rows for SClientDataSet
+//     };
+//     static const TServerRegistration reg("VNmZalpo.VNmZalpoDmr", "{…GUID…}",
+//                                          [] { return std::make_unique<TNmZalpoServer>(); });
+// and its daemon: TRemoteServerHost host; host.Start(address, port); then run an event loop.
+// On the TCP path the factory, every call and the destructor run on the host's thread.
 #include "remote/Provider.h"
 #include "rtl/Variant.h"
 
