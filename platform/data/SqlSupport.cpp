@@ -1,0 +1,542 @@
+#include "data/SqlSupport_p.h"
+
+#include "data/RecordStore.h"
+#include "data/SDatabase.h"
+#include "data/TFieldDefs.h"
+#include "data/TParams.h"
+#include "rtl/Exception.h"
+
+#include <QLibrary>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <cmath>
+
+namespace sqlsupport {
+
+namespace {
+
+const QDate kEpoch(1899, 12, 30);
+constexpr double kMsPerDay = 86400000.0;
+
+// Native type of a column as the driver describes it, before the map rules.
+struct ColumnType {
+    TFieldType type = ftUnknown;
+    int size = 0;
+};
+
+int sizeIn(const QString& decl)
+{
+    static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)"));
+    const auto m = re.match(decl);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// SQLite keeps the declared type of each table column; QtSql folds most of them to text, so
+// it is read from the statement through the same libsqlite3 the driver uses.
+ColumnType fromSqliteDecl(const QString& declared)
+{
+    const QString d = declared.trimmed().toUpper();
+    if (d.isEmpty())
+        return {};
+    const int n = sizeIn(d);
+    if (d.contains(QLatin1String("INT"))) {
+        if (d.startsWith(QLatin1String("BIGINT")) || d.startsWith(QLatin1String("INT8")))
+            return {ftLargeint, 0};
+        if (d.startsWith(QLatin1String("SMALLINT")) || d.startsWith(QLatin1String("INT2"))
+            || d.startsWith(QLatin1String("TINYINT")))
+            return {ftSmallint, 0};
+        return {ftInteger, 0};
+    }
+    if (d.startsWith(QLatin1String("DECIMAL")) || d.startsWith(QLatin1String("NUMERIC"))
+        || d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("MONEY")))
+        return {ftFMTBcd, 0};
+    if (d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("FLOAT"))
+        || d.startsWith(QLatin1String("DOUBLE")))
+        return {ftFloat, 0};
+    if (d.startsWith(QLatin1String("TIMESTAMP")) || d.startsWith(QLatin1String("DATETIME")))
+        return {ftTimeStamp, 0};
+    if (d == QLatin1String("DATE"))
+        return {ftDate, 0};
+    if (d.startsWith(QLatin1String("TIME")))
+        return {ftTime, 0};
+    if (d.startsWith(QLatin1String("BOOL")))
+        return {ftBoolean, 0};
+    if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BINARY"))
+        || d.startsWith(QLatin1String("BYTEA")))
+        return {ftBlob, 0};
+    const bool varying = d.contains(QLatin1String("VAR")) || d.contains(QLatin1String("VARYING"));
+    if (n > 0 && (varying || d.contains(QLatin1String("CHAR"))))
+        return {varying ? ftWideString : ftFixedWideChar, n};
+    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("TEXT"))
+        || d.contains(QLatin1String("CLOB")))
+        return {ftMemo, 0};
+    return {};
+}
+
+// PostgreSQL reports the type's oid.
+ColumnType fromPgOid(int oid, int length)
+{
+    switch (oid) {
+    case 16: return {ftBoolean, 0};
+    case 17: return {ftBlob, 0};
+    case 18: return {ftFixedWideChar, 1};
+    case 19: return {ftWideString, 63};
+    case 20: return {ftLargeint, 0};
+    case 21: return {ftSmallint, 0};
+    case 23: case 26: return {ftInteger, 0};
+    case 25: return {ftMemo, 0};
+    case 700: case 701: return {ftFloat, 0};
+    case 790: return {ftCurrency, 0};
+    case 1042: return length > 0 ? ColumnType{ftFixedWideChar, length} : ColumnType{ftMemo, 0};
+    case 1043: return length > 0 ? ColumnType{ftWideString, length} : ColumnType{ftMemo, 0};
+    case 1082: return {ftDate, 0};
+    case 1083: case 1266: return {ftTime, 0};
+    case 1114: case 1184: return {ftTimeStamp, 0};
+    case 1700: return {ftFMTBcd, 0};
+    default: return {};
+    }
+}
+
+// ODBC reports its SQL type codes.
+ColumnType fromOdbcType(int sqlType, int length)
+{
+    auto text = [length](TFieldType t) {
+        return length > 0 && length <= 8000 ? ColumnType{t, length} : ColumnType{ftMemo, 0};
+    };
+    switch (sqlType) {
+    case 1: case -8: return text(ftFixedWideChar);
+    case 12: case -9: return text(ftWideString);
+    case -1: case -10: return {ftMemo, 0};
+    case 2: case 3: return {ftFMTBcd, 0};
+    case 4: return {ftInteger, 0};
+    case 5: case -6: return {ftSmallint, 0};
+    case -5: return {ftLargeint, 0};
+    case 6: case 7: case 8: return {ftFloat, 0};
+    case -7: return {ftBoolean, 0};
+    case 9: case 91: return {ftDate, 0};
+    case 10: case 92: return {ftTime, 0};
+    case 11: case 93: return {ftTimeStamp, 0};
+    case -2: case -3: case -4: return {ftBlob, 0};
+    default: return {};
+    }
+}
+
+// What the value itself tells, for expressions and unknown types.
+ColumnType fromMetaType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Bool: return {ftBoolean, 0};
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char:
+    case QMetaType::SChar: case QMetaType::UChar: return {ftSmallint, 0};
+    case QMetaType::Int: case QMetaType::UInt: return {ftInteger, 0};
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long:
+    case QMetaType::ULong: return {ftLargeint, 0};
+    case QMetaType::Double: case QMetaType::Float: return {ftFloat, 0};
+    case QMetaType::QDate: return {ftDate, 0};
+    case QMetaType::QTime: return {ftTime, 0};
+    case QMetaType::QDateTime: return {ftTimeStamp, 0};
+    case QMetaType::QByteArray: return {ftBlob, 0};
+    default: return {ftWideString, 0};
+    }
+}
+
+TFieldType applyRules(TFieldType type, const std::vector<TMapRule>& rules)
+{
+    for (const TMapRule& r : rules) {
+        if (r.SourceDataType == type)
+            return r.TargetDataType;
+        // The wide-string rule keeps the fixed-length attribute of CHAR columns.
+        if (type == ftFixedWideChar && r.SourceDataType == ftWideString)
+            return r.TargetDataType == ftString ? ftFixedChar : r.TargetDataType;
+    }
+    return type;
+}
+
+using DeclTypeFn = const char* (*)(void*, int);
+
+DeclTypeFn sqliteDeclType()
+{
+    static const DeclTypeFn fn = [] {
+        QLibrary lib(QStringLiteral("sqlite3"), 0);
+        return reinterpret_cast<DeclTypeFn>(lib.resolve("sqlite3_column_decltype"));
+    }();
+    return fn;
+}
+
+void* sqliteStatement(const QSqlQuery& query)
+{
+    const QSqlResult* result = query.result();
+    if (!result)
+        return nullptr;
+    const QVariant h = result->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<void* const*>(h.constData());
+}
+
+[[noreturn]] void badValue(const QVariant& v, const QString& column, const char* what)
+{
+    throw EDatabaseError(QStringLiteral("Column '%1': '%2' is not a valid %3")
+                             .arg(column, v.toString(), QLatin1String(what)));
+}
+
+TDateTime dateTimeValue(const QVariant& v, const QString& column)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return fromQDateTime(v.toDateTime());
+    case QMetaType::QDate: return fromQDate(v.toDate());
+    case QMetaType::QTime: return fromQTime(v.toTime());
+    case QMetaType::Double: case QMetaType::Float: return v.toDouble();
+    default: break;
+    }
+    // Text, as SQLite stores dates: "2024-03-01", "2024-03-01 10:20:30[.zzz]", "10:20:30".
+    QString s = v.toString().trimmed();
+    if (s.size() > 10 && s.at(10) == QLatin1Char(' '))
+        s[10] = QLatin1Char('T');
+    if (s.size() == 10) {
+        const QDate d = QDate::fromString(s, Qt::ISODate);
+        if (d.isValid())
+            return fromQDate(d);
+    } else if (s.size() >= 5 && s.size() <= 12 && s.at(2) == QLatin1Char(':')) {
+        const QTime t = QTime::fromString(s, Qt::ISODateWithMs);
+        if (t.isValid())
+            return fromQTime(t);
+    } else {
+        const QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+        if (dt.isValid())
+            return fromQDateTime(dt);
+    }
+    badValue(v, column, "date-time");
+}
+
+Variant toVariant(const QVariant& v, TFieldType type, const QString& column)
+{
+    if (!v.isValid() || v.isNull())
+        return Variant::Null();
+    bool ok = true;
+    switch (type) {
+    case ftSmallint: {
+        const qint64 n = v.toLongLong(&ok);
+        if (!ok) badValue(v, column, "integer");
+        return Variant(qint16(n));
+    }
+    case ftInteger: case ftAutoInc: {
+        const qint64 n = v.toLongLong(&ok);
+        if (!ok) badValue(v, column, "integer");
+        return Variant(int(n));
+    }
+    case ftWord: {
+        const qint64 n = v.toLongLong(&ok);
+        if (!ok) badValue(v, column, "integer");
+        return Variant(quint16(n));
+    }
+    case ftLargeint: {
+        const qint64 n = v.toLongLong(&ok);
+        if (!ok) badValue(v, column, "integer");
+        return Variant((long long)n);
+    }
+    case ftFloat: case ftFMTBcd: case ftBCD: case ftSingle: case ftExtended: {
+        const double d = v.toDouble(&ok);
+        if (!ok) badValue(v, column, "number");
+        return Variant(d);
+    }
+    case ftCurrency: {
+        const double d = v.toDouble(&ok);
+        if (!ok) badValue(v, column, "number");
+        return Variant(Currency::fromDouble(d));
+    }
+    case ftBoolean:
+        return Variant(v.toBool());
+    case ftDate: case ftTime: case ftDateTime: case ftTimeStamp:
+        return Variant::FromDate(dateTimeValue(v, column));
+    case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic:
+        return Variant::FromBytes(v.toByteArray());
+    case ftString: case ftFixedChar: case ftMemo:
+        return Variant(v.toString()).AsType(varString);
+    default:
+        return Variant(v.toString());
+    }
+}
+
+QString isoText(TDateTime value, TFieldType declared)
+{
+    const QDateTime dt = toQDateTime(value);
+    if (declared == ftDate)
+        return dt.date().toString(Qt::ISODate);
+    if (declared == ftTime)
+        return dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+QVariant dateValue(const Variant& v, TFieldType declared, Dialect dialect)
+{
+    const TDateTime t = v.ToDate();
+    // Text keeps the wall-clock value: SQLite stores dates as text, and PostgreSQL casts the
+    // literal to the column's type without a time-zone shift.
+    if (dialect == Dialect::SQLite || dialect == Dialect::PostgreSQL)
+        return isoText(t, declared);
+    const QDateTime dt = toQDateTime(t);
+    if (declared == ftDate)
+        return dt.date();
+    if (declared == ftTime)
+        return dt.time();
+    return dt;
+}
+
+QMetaType nullType(TFieldType declared)
+{
+    switch (declared) {
+    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftShortint: case ftByte:
+        return QMetaType(QMetaType::Int);
+    case ftLargeint: case ftLongWord: return QMetaType(QMetaType::LongLong);
+    case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd: case ftSingle: case ftExtended:
+        return QMetaType(QMetaType::Double);
+    case ftBoolean: return QMetaType(QMetaType::Bool);
+    case ftDate: case ftTime: case ftDateTime: case ftTimeStamp:
+        return QMetaType(QMetaType::QString);
+    case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic:
+        return QMetaType(QMetaType::QByteArray);
+    default: return QMetaType(QMetaType::QString);
+    }
+}
+
+} // namespace
+
+TDateTime fromQDate(const QDate& value)
+{
+    return double(kEpoch.daysTo(value));
+}
+
+TDateTime fromQTime(const QTime& value)
+{
+    return value.msecsSinceStartOfDay() / kMsPerDay;
+}
+
+TDateTime fromQDateTime(const QDateTime& value)
+{
+    // The digits as they are: a stored wall-clock value has no zone to convert from.
+    const double days = fromQDate(value.date());
+    const double frac = fromQTime(value.time());
+    return days >= 0 ? days + frac : days - frac;
+}
+
+QDateTime toQDateTime(TDateTime value)
+{
+    const double whole = std::trunc(value);
+    qint64 ms = qRound64(std::fabs(value - whole) * kMsPerDay);
+    qint64 day = qint64(whole);
+    if (ms >= qint64(kMsPerDay)) {
+        ms -= qint64(kMsPerDay);
+        day += value < 0 ? -1 : 1;
+    }
+    return QDateTime(kEpoch.addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+QVariant toSqlValue(const Variant& value, TFieldType declared, Dialect dialect)
+{
+    if (value.IsEmptyOrNull())
+        return QVariant(nullType(declared));
+    switch (declared) {
+    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftShortint: case ftByte:
+        return value.ToInt();
+    case ftLargeint: case ftLongWord:
+        return qlonglong(value.ToInt64());
+    case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd: case ftSingle: case ftExtended:
+        return value.ToDouble();
+    case ftBoolean:
+        return value.ToBool();
+    case ftDate: case ftTime: case ftDateTime: case ftTimeStamp:
+        return dateValue(value, declared, dialect);
+    case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic:
+        return value.ToBytes();
+    case ftString: case ftFixedChar: case ftWideString: case ftFixedWideChar: case ftMemo:
+    case ftWideMemo: case ftFmtMemo:
+        return value.ToString();
+    default:
+        break;
+    }
+    if (value.IsArray() && value.BaseType() == varByte)
+        return value.ToBytes();
+    switch (value.BaseType()) {
+    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord:
+        return value.ToInt();
+    case varLongWord: case varInt64: case varUInt64:
+        return qlonglong(value.ToInt64());
+    case varSingle: case varDouble: case varCurrency:
+        return value.ToDouble();
+    case varDate:
+        return dateValue(value, ftDateTime, dialect);
+    case varBoolean:
+        return value.ToBool();
+    default:
+        return value.ToString();
+    }
+}
+
+void bindMarkers(QSqlQuery& query, const QStringList& markers, const TParams& params,
+                 Dialect dialect, const QString& errorPrefix)
+{
+    for (int i = 0; i < markers.size(); ++i) {
+        const TParam* p = params.FindParam(markers[i]);
+        if (!p)
+            throw EDatabaseError(errorPrefix + QStringLiteral("Parameter '%1' not found").arg(markers[i]));
+        // A parameter never assigned and of no declared type cannot be bound: its type is unknown.
+        if (p->Value().IsEmpty() && p->DataType() == ftUnknown)
+            throw EDatabaseError(errorPrefix
+                                 + QStringLiteral("Parameter '%1' has no value and no data type").arg(p->Name()));
+        query.bindValue(i, toSqlValue(p->Value(), p->DataType(), dialect));
+    }
+}
+
+void readResult(QSqlQuery& query, Dialect dialect, const std::vector<TMapRule>& rules,
+                TFieldDefs& defs, RecordStore& rows)
+{
+    const QSqlRecord rec = query.record();
+    const int columns = rec.count();
+    std::vector<ColumnType> types(static_cast<size_t>(columns));
+
+    DeclTypeFn declType = nullptr;
+    void* stmt = nullptr;
+    if (dialect == Dialect::SQLite) {
+        stmt = sqliteStatement(query);
+        declType = sqliteDeclType();
+        if (!stmt || !declType)
+            throw EDatabaseError(QStringLiteral("The column types of an SQLite result cannot be read"));
+    }
+    for (int c = 0; c < columns; ++c) {
+        const QSqlField f = rec.field(c);
+        ColumnType t;
+        switch (dialect) {
+        case Dialect::SQLite: {
+            const char* d = declType(stmt, c);
+            t = fromSqliteDecl(d ? QString::fromUtf8(d) : QString());
+            break;
+        }
+        case Dialect::PostgreSQL: t = fromPgOid(f.typeID(), f.length()); break;
+        case Dialect::SqlServer: case Dialect::Oracle: t = fromOdbcType(f.typeID(), f.length()); break;
+        }
+        types[size_t(c)] = t;
+    }
+
+    std::vector<QVariant> raw;
+    int rowCount = 0;
+    while (query.next()) {
+        for (int c = 0; c < columns; ++c)
+            raw.push_back(query.value(c));
+        ++rowCount;
+    }
+    if (query.lastError().isValid())
+        throw EDatabaseError(errorText(query, QString()));
+
+    // Expressions carry no declared type: take the values' own, and the longest text as size.
+    for (int c = 0; c < columns; ++c) {
+        ColumnType& t = types[size_t(c)];
+        if (t.type != ftUnknown)
+            continue;
+        int typeId = rec.field(c).metaType().id();
+        int longest = 0;
+        for (int r = 0; r < rowCount; ++r) {
+            const QVariant& v = raw[size_t(r) * size_t(columns) + size_t(c)];
+            if (v.isNull())
+                continue;
+            if (dialect == Dialect::SQLite)
+                typeId = v.typeId();
+            if (v.typeId() == QMetaType::QString)
+                longest = std::max(longest, int(v.toString().size()));
+        }
+        t = fromMetaType(typeId);
+        if (t.type == ftWideString)
+            t.size = std::max(longest, 1);
+    }
+
+    defs.Clear();
+    std::vector<TFieldType> finals(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        const QSqlField f = rec.field(c);
+        finals[size_t(c)] = applyRules(types[size_t(c)].type, rules);
+        QString name = f.name();
+        // Two unnamed or equally named columns would clash in the definitions.
+        for (int n = 1; defs.IndexOf(name) >= 0; ++n)
+            name = f.name() + QLatin1Char('_') + QString::number(n);
+        TFieldDef& def = defs.Add(name, finals[size_t(c)], types[size_t(c)].size,
+                                  f.requiredStatus() == QSqlField::Required);
+        if (finals[size_t(c)] == ftFMTBcd || finals[size_t(c)] == ftBCD)
+            def.Precision = std::max(0, f.length());
+    }
+
+    rows.Reset(columns);
+    rows.Reserve(rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        Variant* row = rows.AppendRow();
+        for (int c = 0; c < columns; ++c)
+            row[c] = toVariant(raw[size_t(r) * size_t(columns) + size_t(c)], finals[size_t(c)],
+                               defs[c].Name);
+    }
+}
+
+QString scrub(QString text, const QString& secret)
+{
+    if (!secret.isEmpty())
+        text.replace(secret, QStringLiteral("***"));
+    return text.trimmed();
+}
+
+static QString sqlErrorText(const QSqlError& e)
+{
+    const QString db = e.databaseText().trimmed();
+    const QString drv = e.driverText().trimmed();
+    if (db.isEmpty())
+        return drv;
+    if (drv.isEmpty() || db.contains(drv))
+        return db;
+    return drv + QStringLiteral(": ") + db;
+}
+
+QString errorText(const QSqlQuery& query, const QString& secret)
+{
+    return scrub(sqlErrorText(query.lastError()), secret);
+}
+
+QString errorText(const QSqlDatabase& db, const QString& secret)
+{
+    return scrub(sqlErrorText(db.lastError()), secret);
+}
+
+QString checkedIdentifier(const QString& name)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    if (!re.match(name).hasMatch())
+        throw EDatabaseError(QStringLiteral("'%1' is not a valid table or column name").arg(name));
+    return name;
+}
+
+QString savepointSql(const QString& name, Dialect dialect)
+{
+    return dialect == Dialect::SqlServer ? QStringLiteral("SAVE TRANSACTION ") + name
+                                         : QStringLiteral("SAVEPOINT ") + name;
+}
+
+QString rollbackToSql(const QString& name, Dialect dialect)
+{
+    switch (dialect) {
+    case Dialect::SqlServer: return QStringLiteral("ROLLBACK TRANSACTION ") + name;
+    case Dialect::Oracle: return QStringLiteral("ROLLBACK TO ") + name;
+    default: return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+    }
+}
+
+QString releaseSql(const QString& name, Dialect dialect)
+{
+    if (dialect == Dialect::SqlServer || dialect == Dialect::Oracle)
+        return QString();
+    return QStringLiteral("RELEASE SAVEPOINT ") + name;
+}
+
+} // namespace sqlsupport

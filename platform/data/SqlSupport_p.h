@@ -1,0 +1,61 @@
+#pragma once
+// What SDatabase, SQuery and TADQuery share on top of QtSql: the driver families, values
+// between Variant and QVariant, reading a result into field definitions and rows under the
+// connection's map rules, and statement texts that name columns safely.
+#include "data/DataTypes.h"
+#include "rtl/Types.h"
+#include "rtl/Variant.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QSqlQuery;
+class QSqlDatabase;
+class RecordStore;
+class TFieldDefs;
+class TParams;
+
+struct TMapRule;
+
+namespace sqlsupport {
+
+enum class Dialect : int { SQLite, PostgreSQL, SqlServer, Oracle };
+
+TDateTime fromQDateTime(const QDateTime& value);
+TDateTime fromQDate(const QDate& value);
+TDateTime fromQTime(const QTime& value);
+QDateTime toQDateTime(TDateTime value);
+
+// The value to bind for a parameter of the given declared type (ftUnknown: by the value's
+// own type). Null and Empty bind as null.
+QVariant toSqlValue(const Variant& value, TFieldType declared, Dialect dialect);
+
+// Binds the parameter of each '?' marker, in order; a marker without a parameter of that name
+// raises EDatabaseError "Parameter '<name>' not found".
+void bindMarkers(QSqlQuery& query, const QStringList& markers, const TParams& params,
+                 Dialect dialect, const QString& errorPrefix);
+
+// Fills defs and rows from the active result of query (which is read to its end).
+void readResult(QSqlQuery& query, Dialect dialect, const std::vector<TMapRule>& rules,
+                TFieldDefs& defs, RecordStore& rows);
+
+// The driver's message of the last error of query or db, with secret removed wherever it
+// appears (drivers sometimes echo parts of the connection settings).
+QString errorText(const QSqlQuery& query, const QString& secret);
+QString errorText(const QSqlDatabase& db, const QString& secret);
+QString scrub(QString text, const QString& secret);
+
+// An identifier (column or table, "schema.table" allowed) checked to be plain letters, digits
+// and '_', so no outside text reaches a statement; anything else raises EDatabaseError. It
+// stays unquoted: quoting would make PostgreSQL see the case of names it folds.
+QString checkedIdentifier(const QString& name);
+
+// Savepoint statements; Oracle and SQL Server spell them their own way.
+QString savepointSql(const QString& name, Dialect dialect);
+QString rollbackToSql(const QString& name, Dialect dialect);
+QString releaseSql(const QString& name, Dialect dialect);   // empty where there is none
+
+} // namespace sqlsupport

@@ -1,0 +1,418 @@
+#include "data/TADQuery.h"
+
+#include "data/SDatabase.h"
+#include "data/SqlCommand_p.h"
+#include "data/SqlSupport_p.h"
+#include "data/TField.h"
+#include "rtl/Exception.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kApplySavepoint = QStringLiteral("velmor_apply");
+const QString kChangeSavepoint = QStringLiteral("velmor_change");
+
+bool comparable(TFieldType t)
+{
+    switch (t) {
+    case ftBlob: case ftMemo: case ftWideMemo: case ftFmtMemo: case ftGraphic: case ftBytes:
+    case ftVarBytes:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+TADQuery::TADQuery(TComponent* owner) : TDataSet(owner), m_command(std::make_unique<SqlCommand>()) {}
+
+TADQuery::~TADQuery() = default;
+
+SDatabase* TADQuery::Connection() const
+{
+    return m_command->database();
+}
+
+void TADQuery::SetConnection(SDatabase* connection)
+{
+    if (connection == m_command->database())
+        return;
+    Close();
+    m_command->setDatabase(connection);
+}
+
+TStringList& TADQuery::SQL()
+{
+    return m_command->sql();
+}
+
+TParams& TADQuery::Params()
+{
+    return m_command->params();
+}
+
+void TADQuery::ExecSQL()
+{
+    m_command->exec(ErrorPrefix());
+}
+
+int TADQuery::RowsAffected() const
+{
+    return m_command->rowsAffected();
+}
+
+void TADQuery::SetCachedUpdates(bool cached)
+{
+    if (!cached && UpdatesPending())
+        DatabaseError(QStringLiteral("Cannot switch CachedUpdates off with %1 changes pending").arg(ChangeCount()));
+    m_cachedUpdates = cached;
+}
+
+QString TADQuery::AutoIncField() const
+{
+    if (!m_autoIncField.isEmpty())
+        return m_autoIncField;
+    for (TField* f : Fields())
+        if (f->DataType() == ftAutoInc && f->FieldKind() == fkData)
+            return f->FieldName();
+    return QString();
+}
+
+void TADQuery::SetAutoIncField(const QString& fieldName)
+{
+    m_autoIncField = fieldName;
+    if (TField* f = FindField(fieldName))
+        f->SetReadOnly(m_serverAutoInc);
+}
+
+void TADQuery::SetServerAutoInc(bool serverNumbers)
+{
+    m_serverAutoInc = serverNumbers;
+    if (TField* f = FindField(AutoIncField()))
+        f->SetReadOnly(serverNumbers);
+}
+
+int TADQuery::autoIncColumn() const
+{
+    const QString name = AutoIncField();
+    return name.isEmpty() ? -1 : FieldDefs().IndexOf(name);
+}
+
+void TADQuery::InternalOpen(TFieldDefs& defs, RecordStore& rows)
+{
+    m_changes.clear();
+    m_updateErrors.clear();
+    m_command->open(defs, rows, ErrorPrefix());
+    const QString autoInc = AutoIncField();
+    if (autoInc.isEmpty())
+        return;
+    const int col = defs.IndexOf(autoInc);
+    if (col < 0)
+        return;   // the dataset's own check names a persistent field the rows lack
+    TFieldDef& def = defs.Items(col);
+    if (m_serverAutoInc) {
+        def.DataType = ftAutoInc;
+        def.Required = false;
+    }
+    if (TField* f = FindField(autoInc))
+        f->SetReadOnly(m_serverAutoInc);
+}
+
+void TADQuery::InternalClose()
+{
+    m_changes.clear();
+}
+
+TADQuery::Change* TADQuery::changeFor(int row)
+{
+    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it)
+        if (it->row == row)
+            return &*it;
+    return nullptr;
+}
+
+void TADQuery::checkAutoInc(const std::vector<Variant>& values, const std::vector<Variant>* original) const
+{
+    const int col = m_serverAutoInc ? autoIncColumn() : -1;
+    if (col < 0)
+        return;
+    const Variant& v = values[size_t(col)];
+    const bool changed = original ? !(v == (*original)[size_t(col)]) : !v.IsEmptyOrNull();
+    if (changed)
+        DatabaseError(QStringLiteral("Field '%1' cannot be modified: the server numbers it")
+                          .arg(FieldDefs()[col].Name));
+}
+
+void TADQuery::InternalPost(std::vector<Variant>& values, int row)
+{
+    std::vector<Variant> before;
+    if (row >= 0) {
+        const Variant* r = Records().Row(row);
+        before.assign(r, r + Records().ColumnCount());
+    }
+    checkAutoInc(values, row >= 0 ? &before : nullptr);
+
+    if (!m_cachedUpdates) {
+        writeNow(row < 0 ? ChangeKind::Insert : ChangeKind::Modify, values, before);
+        return;
+    }
+
+    if (row < 0) {
+        // The dataset appends the posted record as the next row.
+        m_changes.push_back({ChangeKind::Insert, Records().RowCount(), {}});
+        return;
+    }
+    Change* c = changeFor(row);
+    if (c && !c->applied)
+        return;   // still an insert or a modification from its first original values
+    m_changes.push_back({ChangeKind::Modify, row, std::move(before)});
+}
+
+void TADQuery::InternalDelete(int row)
+{
+    const Variant* r = Records().Row(row);
+    std::vector<Variant> values(r, r + Records().ColumnCount());
+    if (!m_cachedUpdates) {
+        writeNow(ChangeKind::Delete, {}, values);
+        return;
+    }
+    Change* c = changeFor(row);
+    if (c && !c->applied) {
+        if (c->kind == ChangeKind::Insert) {
+            m_changes.erase(m_changes.begin() + (c - m_changes.data()));   // never written
+        } else {
+            c->kind = ChangeKind::Delete;   // keeps the original values
+        }
+        return;
+    }
+    m_changes.push_back({ChangeKind::Delete, row, std::move(values)});
+}
+
+void TADQuery::writeNow(ChangeKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original)
+{
+    SDatabase* db = Connection();
+    if (!db)
+        DatabaseError(QStringLiteral("Connection is not set"));
+    const sqlsupport::Dialect dialect = db->SqlDialect();
+    const bool own = !db->InTransaction();
+    if (own)
+        db->StartTransaction();
+    else
+        runPlain(sqlsupport::savepointSql(kChangeSavepoint, dialect));
+    Statements statements;
+    try {
+        write(statements, kind, values, original);
+    } catch (...) {
+        if (own)
+            db->Rollback();
+        else
+            runPlain(sqlsupport::rollbackToSql(kChangeSavepoint, dialect));
+        throw;
+    }
+    if (own)
+        db->Commit();
+    else if (const QString rel = sqlsupport::releaseSql(kChangeSavepoint, dialect); !rel.isEmpty())
+        runPlain(rel);
+}
+
+QString TADQuery::tableName()
+{
+    if (!m_updateTable.isEmpty())
+        return sqlsupport::checkedIdentifier(m_updateTable);
+    static const QRegularExpression from(
+        QStringLiteral("\\bFROM\\s+([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = from.match(SQL().Text());
+    if (!m.hasMatch())
+        DatabaseError(QStringLiteral("No table to write the changes to: set UpdateTableName"));
+    return m.captured(1);
+}
+
+void TADQuery::runPlain(const QString& sql)
+{
+    SDatabase* db = Connection();
+    QSqlQuery q(db->Connection());
+    if (!q.exec(sql))
+        DatabaseError(sqlsupport::errorText(q, db->Secret()));
+}
+
+void TADQuery::write(Statements& statements, ChangeKind kind, const std::vector<Variant>& values,
+                     const std::vector<Variant>& original)
+{
+    SDatabase* db = Connection();
+    if (!db)
+        DatabaseError(QStringLiteral("Connection is not set"));
+    const TFieldDefs& defs = FieldDefs();
+    const QString table = tableName();
+    const int autoInc = m_serverAutoInc ? autoIncColumn() : -1;
+    std::vector<Variant> binds;
+    std::vector<TFieldType> types;
+    QStringList names;
+
+    auto whereClause = [&]() {
+        std::vector<int> keys;
+        if (!m_keyFields.trimmed().isEmpty()) {
+            for (const QString& k : m_keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const int c = defs.IndexOf(k.trimmed());
+                if (c < 0)
+                    DatabaseError(QStringLiteral("Key field '%1' not found").arg(k.trimmed()));
+                keys.push_back(c);
+            }
+        } else {
+            for (int c = 0; c < defs.Count(); ++c)
+                if (comparable(defs[c].DataType))
+                    keys.push_back(c);
+        }
+        QStringList terms;
+        for (int c : keys) {
+            const QString col = sqlsupport::checkedIdentifier(defs[c].Name);
+            if (original[size_t(c)].IsEmptyOrNull()) {
+                terms << col + QStringLiteral(" IS NULL");
+            } else {
+                terms << col + QStringLiteral(" = ?");
+                binds.push_back(original[size_t(c)]);
+                types.push_back(defs[c].DataType);
+            }
+        }
+        return terms.join(QStringLiteral(" AND "));
+    };
+
+    QString sql;
+    switch (kind) {
+    case ChangeKind::Insert: {
+        QStringList marks;
+        for (int c = 0; c < defs.Count(); ++c) {
+            if (c == autoInc)
+                continue;
+            names << sqlsupport::checkedIdentifier(defs[c].Name);
+            marks << QStringLiteral("?");
+            binds.push_back(values[size_t(c)]);
+            types.push_back(defs[c].DataType);
+        }
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        break;
+    }
+    case ChangeKind::Modify: {
+        QStringList sets;
+        for (int c = 0; c < defs.Count(); ++c) {
+            if (values[size_t(c)] == original[size_t(c)])
+                continue;
+            sets << sqlsupport::checkedIdentifier(defs[c].Name) + QStringLiteral(" = ?");
+            binds.push_back(values[size_t(c)]);
+            types.push_back(defs[c].DataType);
+        }
+        if (sets.isEmpty())
+            return;
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), whereClause());
+        break;
+    }
+    case ChangeKind::Delete:
+        sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, whereClause());
+        break;
+    }
+
+    std::unique_ptr<QSqlQuery>& slot = statements[sql];
+    if (!slot) {
+        auto fresh = std::make_unique<QSqlQuery>(db->Connection());
+        if (!fresh->prepare(sql))
+            DatabaseError(sqlsupport::errorText(*fresh, db->Secret()));
+        slot = std::move(fresh);
+    }
+    QSqlQuery& q = *slot;
+    for (size_t i = 0; i < binds.size(); ++i)
+        q.bindValue(int(i), sqlsupport::toSqlValue(binds[i], types[i], db->SqlDialect()));
+    if (!q.exec())
+        DatabaseError(sqlsupport::errorText(q, db->Secret()));
+    if (kind != ChangeKind::Insert) {
+        const int n = q.numRowsAffected();
+        if (n == 0)
+            DatabaseError(QStringLiteral("Record not found or changed by another user"));
+        if (n > 1)
+            DatabaseError(QStringLiteral("The change would affect %1 rows instead of one: set KeyFields").arg(n));
+    }
+}
+
+int TADQuery::ApplyUpdates(int maxErrors)
+{
+    m_updateErrors.clear();
+    std::vector<Change*> todo;
+    for (Change& c : m_changes)
+        if (!c.applied)
+            todo.push_back(&c);
+    if (todo.empty())
+        return 0;
+    SDatabase* db = Connection();
+    if (!db)
+        DatabaseError(QStringLiteral("Connection is not set"));
+    const sqlsupport::Dialect dialect = db->SqlDialect();
+    const bool own = !db->InTransaction();
+    if (own)
+        db->StartTransaction();
+    else
+        runPlain(sqlsupport::savepointSql(kApplySavepoint, dialect));
+
+    int errors = 0;
+    std::vector<Change*> written;
+    Statements statements;
+    const QString release = sqlsupport::releaseSql(kChangeSavepoint, dialect);
+    try {
+        for (Change* c : todo) {
+            // Each change in a savepoint of its own: PostgreSQL refuses every statement of a
+            // transaction after a failed one, and a failed change must leave nothing behind.
+            runPlain(sqlsupport::savepointSql(kChangeSavepoint, dialect));
+            try {
+                std::vector<Variant> values;
+                if (c->kind != ChangeKind::Delete) {
+                    const Variant* r = Records().Row(c->row);
+                    values.assign(r, r + Records().ColumnCount());
+                }
+                write(statements, c->kind, values, c->original);
+                if (!release.isEmpty())
+                    runPlain(release);
+                written.push_back(c);
+            } catch (const EDatabaseError& e) {
+                runPlain(sqlsupport::rollbackToSql(kChangeSavepoint, dialect));
+                m_updateErrors << e.Message();
+                ++errors;
+                if (maxErrors >= 0 && errors > maxErrors)
+                    break;
+            }
+        }
+    } catch (...) {
+        if (own)
+            db->Rollback();
+        else
+            runPlain(sqlsupport::rollbackToSql(kApplySavepoint, dialect));
+        throw;
+    }
+
+    if (maxErrors >= 0 && errors > maxErrors) {
+        if (own) {
+            db->Rollback();
+        } else {
+            runPlain(sqlsupport::rollbackToSql(kApplySavepoint, dialect));
+            if (const QString rel = sqlsupport::releaseSql(kApplySavepoint, dialect); !rel.isEmpty())
+                runPlain(rel);
+        }
+        return errors;
+    }
+    if (own) {
+        db->Commit();
+    } else if (const QString rel = sqlsupport::releaseSql(kApplySavepoint, dialect); !rel.isEmpty()) {
+        runPlain(rel);
+    }
+    for (Change* c : written)
+        c->applied = true;
+    return errors;
+}
+
+void TADQuery::CommitUpdates()
+{
+    m_changes.clear();
+    m_updateErrors.clear();
+}
