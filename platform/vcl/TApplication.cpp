@@ -4,6 +4,7 @@
 #include "rtl/FormatSettings.h"
 #include "vcl/ApplicationKeyFilter_p.h"
 #include "vcl/ModalHook.h"
+#include "vcl/ModalRun_p.h"
 #include "vcl/TApplicationEvents.h"
 #include "vcl/TForm.h"
 #include "vcl/TScreen.h"
@@ -296,17 +297,7 @@ int TApplication::MessageBox(const QString& text, const QString& caption, unsign
     if (buttons.size() == 1)
         box.setEscapeButton(ids[0].first);
 
-    ModalStarted();
-    box.setWindowModality(Qt::ApplicationModal);
-    box.show();
-    RunModalHook(&box);
-    if (box.isVisible() && !m_terminated) {
-        QEventLoop loop;
-        QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    box.hide();
-    ModalFinished();
+    RunModalDialog(&box);
     for (const auto& [qb, id] : ids)
         if (box.clickedButton() == qb)
             return id;

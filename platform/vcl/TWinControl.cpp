@@ -55,6 +55,7 @@ void TWinControl::insertControl(TControl* c)
     m_controls.push_back(c);
     if (auto* w = dynamic_cast<TWinControl*>(c))
         m_tabList.push_back(w);
+    ControlInserted(c);
 }
 
 void TWinControl::removeControl(TControl* c)
@@ -66,6 +67,8 @@ void TWinControl::removeControl(TControl* c)
         if (w && (form->m_activeControl == w || w->ContainsControl(form->m_activeControl)))
             form->m_activeControl = nullptr;
     }
+    if (!IsDestroying())
+        ControlRemoved(c);
 }
 
 int TWinControl::TabOrder() const

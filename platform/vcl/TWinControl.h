@@ -41,8 +41,9 @@ class TWinControl : public TControl {
     // handling (a grid moving between its columns on Tab).
     virtual bool WantsKey(QChar key) const;
 
-    // Lays the aligned children out in the client area (top, bottom, left, right, client).
-    void Realign();
+    // Lays the aligned children out in the client area (top, bottom, left, right, client);
+    // containers with a layout of their own (grid panels) replace it.
+    virtual void Realign();
 
     TKeyPressEvent OnKeyPress;
     TNotifyEvent OnEnter;
@@ -57,6 +58,9 @@ protected:
     void ApplyColor() override;
     // Called when the client widget changed size, with the size before.
     void ClientResized(int oldWidth, int oldHeight);
+    // A child control came or is leaving (freed or given another parent).
+    virtual void ControlInserted(TControl*) {}
+    virtual void ControlRemoved(TControl*) {}
 
 private:
     friend class TControl;

@@ -1,0 +1,27 @@
+#include "vcl/TColorDialog.h"
+
+#include "vcl/ControlTables_p.h"
+
+#include <QColorDialog>
+
+VELMOR_REGISTER_CLASS(TColorDialog, c)
+{
+    c.Integer("Color", &TColorDialog::Color, &TColorDialog::SetColor, vcltables::Colors);
+}
+
+void TColorDialog::SetColor(TColor c)
+{
+    ColorToQColor(c);   // an unknown system colour fails here
+    m_color = c;
+}
+
+bool TColorDialog::Execute()
+{
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(ColorToQColor(m_color));
+    if (!RunDialog(&dialog))
+        return false;
+    m_color = QColorToColor(dialog.selectedColor().isValid() ? dialog.selectedColor() : dialog.currentColor());
+    return true;
+}

@@ -1,0 +1,46 @@
+#include "vcl/TDataModule.h"
+
+#include "vcl/TApplication.h"
+
+VELMOR_REGISTER_CLASS(TDataModule, c)
+{
+    c.Property("Left", &TDataModule::Left, &TDataModule::SetLeft);
+    c.Property("Top", &TDataModule::Top, &TDataModule::SetTop);
+    c.Property("Width", &TDataModule::Width, &TDataModule::SetWidth);
+    c.Property("Height", &TDataModule::Height, &TDataModule::SetHeight);
+    c.Property("HorizontalOffset", &TDataModule::Left, &TDataModule::SetLeft);
+    c.Property("VerticalOffset", &TDataModule::Top, &TDataModule::SetTop);
+    c.Property("OnCreate", nullptr, [](TDataModule& d, TNotifyEvent h) { d.OnCreate = std::move(h); });
+    c.Property("OnDestroy", nullptr, [](TDataModule& d, TNotifyEvent h) { d.OnDestroy = std::move(h); });
+}
+
+TDataModule::TDataModule(TComponent* owner) : TComponent(owner)
+{
+}
+
+TDataModule::~TDataModule()
+{
+    DoDestroy();
+}
+
+void TDataModule::AfterCreation()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    if (OnCreate) {
+        const TNotifyEvent h = OnCreate;
+        Application()->Guard(this, [&] { h(this); });
+    }
+}
+
+void TDataModule::DoDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    if (OnDestroy) {
+        const TNotifyEvent h = OnDestroy;
+        Application()->Guard(this, [&] { h(this); });
+    }
+}
