@@ -1,11 +1,14 @@
 #include "report/TfrxDBDataset.h"
 
+#include "data/TDataSet.h"
+#include "report/DataSetSource_p.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
 
 VELMOR_REGISTER_CLASS(TfrxDBDataset, c)
 {
     c.Property("UserName", &TfrxDBDataset::UserName, &TfrxDBDataset::SetUserName);
+    c.Property("DataSet", &TfrxDBDataset::DataSet, &TfrxDBDataset::SetDataSet);
     c.Property("CloseDataSource", &TfrxDBDataset::CloseDataSource, &TfrxDBDataset::SetCloseDataSource);
     c.Property("BCDToCurrency", &TfrxDBDataset::BCDToCurrency, &TfrxDBDataset::SetBCDToCurrency);
     c.Property("FieldAliases", &TfrxDBDataset::FieldAliases, &TfrxDBDataset::SetFieldAliases);
@@ -17,21 +20,35 @@ TfrxDBDataset::~TfrxDBDataset() = default;
 
 void TfrxDBDataset::SetDataSet(TDataSet* dataSet)
 {
+    if (m_dataSet)
+        RemoveFreeNotification(m_dataSet);
     m_dataSet = dataSet;
     m_adapter.reset();
     m_source = nullptr;
+    if (dataSet) {
+        FreeNotification(dataSet);
+        m_adapter = std::make_unique<report_detail::DataSetSource>(*dataSet);
+    }
+}
+
+void TfrxDBDataset::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == m_dataSet) {
+        m_dataSet = nullptr;
+        m_adapter.reset();
+    }
 }
 
 void TfrxDBDataset::SetSource(IReportDataSource* source)
 {
+    SetDataSet(nullptr);
     m_source = source;
-    m_dataSet = nullptr;
-    m_adapter.reset();
 }
 
 IReportDataSource* TfrxDBDataset::Source() const
 {
-    return m_source;
+    return m_adapter ? m_adapter.get() : m_source;
 }
 
 void TfrxDBDataset::SetBCDToCurrency(bool v)

@@ -43,6 +43,7 @@ class TfrxDBDataset : public TComponent {
 
 private:
     QString fieldOf(const QString& alias) const;
+    void Notification(TComponent* component, TOperation operation) override;
 
     QString m_userName;
     TDataSet* m_dataSet = nullptr;

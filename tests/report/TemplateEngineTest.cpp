@@ -446,3 +446,136 @@ end
         EXPECT_THROW(ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("bad"))), EReadError);
     }
 }
+
+#include "common/TestSupport.h"
+#include "report/PageRenderer.h"
+#include "report/TfrxPDFExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+TEST_F(TemplateEngine, ExportsAPdfWhoseTextReadsBack)
+{
+    for (int i = 0; i < 90; ++i)
+        addLine(i < 45 ? "100" : "200", 1, QStringLiteral("<b>%1</b> mensaje número %1").arg(i));
+    report->PrepareReport();
+    ASSERT_GT(report->PreparedPages().PageCount(), 1);
+
+    TfrxPDFExport pdf(module.get());
+    const QString file = QDir(testsupport::freshDir(QStringLiteral("report-pdf"))).filePath(QStringLiteral("r.pdf"));
+    pdf.Export(report->PreparedPages(), file);
+
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    for (const char* words : {"Empresa de Prueba S.A.", "NIT: 900123456", "CTRO. DE COSTO : 200", "mensaje número 89",
+                              "Registros: 90", "VelmoR: VNmZalpo Usuario: ADMIN", "Pagina: 2"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+
+    // Fonts embedded, the logo stored once for all pages.
+    const QString fonts = runTool(QStringLiteral("pdffonts"), {file});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << qPrintable(fonts);
+    const QStringList fontLines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fontLines.isEmpty());
+    for (const QString& line : fontLines)
+        EXPECT_TRUE(line.simplified().contains(QStringLiteral("Identity-H yes"))) << qPrintable(line);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("/Subtype /Image"), 1);
+}
+
+TEST_F(TemplateEngine, PdfExportRefusesWhatItCannotHonour)
+{
+    addLine("100", 1);
+    report->PrepareReport();
+    TfrxPDFExport pdf(nullptr);
+    const QString dir = testsupport::freshDir(QStringLiteral("report-pdf-refuse"));
+    pdf.Permissions = ePrint | eCopy;
+    EXPECT_THROW(pdf.Export(report->PreparedPages(), QDir(dir).filePath(QStringLiteral("a.pdf"))), EInvalidOperation);
+    pdf.Permissions = ePrint | eModify | eCopy | eAnnot;
+    EXPECT_THROW(pdf.Export(report->PreparedPages(), QDir(dir).filePath(QStringLiteral("missing/a.pdf"))), EInOutError);
+    EXPECT_THROW(pdf.Export(report->PreparedPages(), QString()), EInOutError);
+}
+
+TEST_F(TemplateEngine, RendersAPageToPng)
+{
+    addLine("100", 1, QStringLiteral("<b>17</b>  mensaje"));
+    addLine("100", 2);
+    report->PrepareReport();
+    const QString file = QDir(testsupport::outputDir()).filePath(QStringLiteral("report-page1.png"));
+    SavePageAsPng(report->PreparedPages(), 0, file);
+    QImage image(file);
+    ASSERT_EQ(image.size(), QSize(816, 1056));
+    // The logo (dark blue) in the header and the grey highlight of the first record.
+    const int margin = qRound(10 * 96 / 25.4);
+    EXPECT_EQ(image.pixelColor(margin + 75, margin + 10 + 30), QColor(Qt::darkBlue));
+    const PreparedBand& first = report->PreparedPages().Page(0)->bands[2];
+    ASSERT_EQ(first.name, QStringLiteral("MasterData1"));
+    EXPECT_EQ(image.pixel(margin + 290, qRound(first.top + 5)), qRgb(0xE9, 0xE9, 0xE9));
+}
+
+#include "data/TClientDataSet.h"
+#include "data/TField.h"
+
+TEST(TemplateOverDataSet, ReadsATDataSetAndLeavesItOpen)
+{
+    const char* text = R"(object TestReportModule: TTestReportModule
+  object CdsErrores: TClientDataSet
+  end
+  object frxDtsErrores: TfrxDBDataset
+    UserName = 'CdsRptErrores'
+    DataSet = CdsErrores
+  end
+  object frxRep: TfrxReport
+    DataSets.Strings = ('CdsRptErrores')
+    object Page1: TfrxReportPage
+      object MasterData1: TfrxMasterData
+        Height = 22.67718
+        Stretched = True
+        DataSetName = 'CdsRptErrores'
+        object QryErroresTEX_EROR: TfrxMemoView
+          Top = 3.77953
+          Width = 740.409927
+          Height = 18.89765
+          StretchMode = smMaxHeight
+          AllowHTMLTags = True
+          Text = '[CdsRptErrores."TXT_ERRO"]'
+        end
+      end
+      object ReportSummary1: TfrxReportSummary
+        Top = 100
+        Height = 20
+        object Memo1: TfrxMemoView
+          Width = 300
+          Height = 18
+          Text = 'Total: [COUNT(MasterData1,0)]'
+        end
+      end
+    end
+  end
+end
+)";
+    TTestReportModule module(nullptr);
+    ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("errores")));
+    auto* cds = static_cast<TClientDataSet*>(module.FindComponent(QStringLiteral("CdsErrores")));
+    cds->FieldDefs().Add(QStringLiteral("TXT_ERRO"), ftString, 1024);
+    cds->CreateDataSet();
+    for (const char* message : {"uno", "<b>17</b>  dos", "tres"}) {
+        cds->Append();
+        cds->FieldByName(QStringLiteral("TXT_ERRO"))->SetAsString(QString::fromUtf8(message));
+        cds->Post();
+    }
+    module.Report().PrepareReport();
+    const QString page = module.Report().PreparedPages().Page(0)->PlainText();
+    EXPECT_EQ(page, QStringLiteral("uno\n17  dos\ntres\nTotal: 3"));
+    EXPECT_TRUE(cds->Active());
+}
