@@ -3,9 +3,8 @@
 #include "data/TIntegerField.h"
 
 class TAutoIncField : public TIntegerField {
-public:
+    VELMOR_CLASS(TAutoIncField, TIntegerField)
     explicit TAutoIncField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TAutoIncField"); }
 protected:
     Variant make(qint64 value) const override;
 };

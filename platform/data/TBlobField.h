@@ -3,9 +3,8 @@
 #include "data/TField.h"
 
 class TBlobField : public TField {
-public:
+    VELMOR_CLASS(TBlobField, TField)
     explicit TBlobField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TBlobField"); }
 
     bool IsBlob() const override { return true; }
     int BlobSize() const { return AsBytes().size(); }

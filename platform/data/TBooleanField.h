@@ -3,9 +3,8 @@
 #include "data/TField.h"
 
 class TBooleanField : public TField {
-public:
+    VELMOR_CLASS(TBooleanField, TField)
     explicit TBooleanField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TBooleanField"); }
 
     const QString& DisplayValues() const { return m_displayValues; }
     void SetDisplayValues(const QString& values);

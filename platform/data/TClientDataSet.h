@@ -7,10 +7,9 @@
 class QIODevice;
 
 class TClientDataSet : public TDataSet {
-public:
+    VELMOR_CLASS(TClientDataSet, TDataSet)
     explicit TClientDataSet(TComponent* owner);
     ~TClientDataSet() override;
-    QString ClassName() const override { return QStringLiteral("TClientDataSet"); }
 
     // Opens empty with the FieldDefs (or, when there are none, the persistent data fields).
     void CreateDataSet();

@@ -3,7 +3,6 @@
 #include "data/TFloatField.h"
 
 class TCurrencyField : public TFloatField {
-public:
+    VELMOR_CLASS(TCurrencyField, TFloatField)
     explicit TCurrencyField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TCurrencyField"); }
 };

@@ -33,10 +33,9 @@ struct TBookmark {
 };
 
 class TDataSet : public TComponent {
-public:
+    VELMOR_CLASS(TDataSet, TComponent)
     explicit TDataSet(TComponent* owner);
     ~TDataSet() override;
-    QString ClassName() const override { return QStringLiteral("TDataSet"); }
 
     // --- state
     bool Active() const { return m_state != dsInactive; }

@@ -9,10 +9,9 @@
 class TDataLink;
 
 class TDataSource : public TComponent {
-public:
+    VELMOR_CLASS(TDataSource, TComponent)
     explicit TDataSource(TComponent* owner);
     ~TDataSource() override;
-    QString ClassName() const override { return QStringLiteral("TDataSource"); }
 
     TDataSet* DataSet() const { return m_dataSet; }
     void SetDataSet(TDataSet* dataSet);

@@ -3,9 +3,8 @@
 #include "data/TDateTimeField.h"
 
 class TDateField : public TDateTimeField {
-public:
+    VELMOR_CLASS(TDateField, TDateTimeField)
     explicit TDateField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TDateField"); }
 
 protected:
     Variant Coerce(const Variant& value) const override;

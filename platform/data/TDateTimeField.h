@@ -4,9 +4,8 @@
 #include "data/TField.h"
 
 class TDateTimeField : public TField {
-public:
+    VELMOR_CLASS(TDateTimeField, TField)
     explicit TDateTimeField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TDateTimeField"); }
 
     TDateTime AsDateTime() const override;
     double AsFloat() const override { return AsDateTime(); }

@@ -37,6 +37,19 @@ void TField::SetDataSet(TDataSet* dataSet)
         dataSet->addField(this);
 }
 
+void TField::SetParentComponent(TComponent* parent)
+{
+    auto* dataSet = dynamic_cast<TDataSet*>(parent);
+    if (!dataSet)
+        throw EComponentError(QStringLiteral("Field '%1' must be inside a dataset").arg(Name()));
+    SetDataSet(dataSet);
+}
+
+TComponent* TField::GetParentComponent() const
+{
+    return m_dataSet;
+}
+
 void TField::SetFieldName(const QString& name)
 {
     if (m_dataSet && m_dataSet->Active())

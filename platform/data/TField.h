@@ -17,9 +17,8 @@
 #include <QString>
 
 class TField : public TComponent {
-public:
+    VELMOR_CLASS(TField, TComponent)
     ~TField() override;
-    QString ClassName() const override { return QStringLiteral("TField"); }
 
     TDataSet* DataSet() const { return m_dataSet; }
     // Adds the field to dataSet's fields (last); raises EDatabaseError when that dataset is open.
@@ -103,6 +102,13 @@ public:
 
     virtual bool IsBlob() const { return false; }
 
+    // A field block inside a dataset's block in a resource belongs to that dataset.
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+    // Where the column comes from in the database (kept for the SQL layer; not used here).
+    const QString& Origin() const { return m_origin; }
+    void SetOrigin(const QString& origin) { m_origin = origin; }
+
     TFieldGetTextEvent OnGetText;
     TFieldSetTextEvent OnSetText;
     TFieldNotifyEvent OnChange;
@@ -142,6 +148,7 @@ private:
     TDataSet* m_lookupDataSet = nullptr;
     QString m_lookupKeyFields;
     QString m_lookupResultField;
+    QString m_origin;
 
     // Set by the dataset while open: the row column (data) or the calculated slot.
     int m_column = -1;

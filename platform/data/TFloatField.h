@@ -4,9 +4,8 @@
 #include "data/TNumericField.h"
 
 class TFloatField : public TNumericField {
-public:
+    VELMOR_CLASS(TFloatField, TNumericField)
     explicit TFloatField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TFloatField"); }
 
     bool Currency() const { return m_currency; }
     void SetCurrency(bool currency) { m_currency = currency; }

@@ -4,9 +4,8 @@
 #include "data/TNumericField.h"
 
 class TIntegerField : public TNumericField {
-public:
+    VELMOR_CLASS(TIntegerField, TNumericField)
     explicit TIntegerField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TIntegerField"); }
 
     qint64 MinValue() const { return m_min; }
     qint64 MaxValue() const { return m_max; }

@@ -3,9 +3,8 @@
 #include "data/TNumericField.h"
 
 class TLargeintField : public TNumericField {
-public:
+    VELMOR_CLASS(TLargeintField, TNumericField)
     explicit TLargeintField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TLargeintField"); }
 
     qint64 AsLargeInt() const override;
     void SetAsString(const QString& value) override;

@@ -3,9 +3,8 @@
 #include "data/TBlobField.h"
 
 class TMemoField : public TBlobField {
-public:
+    VELMOR_CLASS(TMemoField, TBlobField)
     explicit TMemoField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TMemoField"); }
 
     QString AsString() const override;
     void SetAsString(const QString& value) override;

@@ -3,8 +3,7 @@
 #include "data/TField.h"
 
 class TNumericField : public TField {
-public:
-    QString ClassName() const override { return QStringLiteral("TNumericField"); }
+    VELMOR_CLASS(TNumericField, TField)
 
 protected:
     using TField::TField;

@@ -3,9 +3,8 @@
 #include "data/TIntegerField.h"
 
 class TSmallintField : public TIntegerField {
-public:
+    VELMOR_CLASS(TSmallintField, TIntegerField)
     explicit TSmallintField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TSmallintField"); }
 protected:
     Variant make(qint64 value) const override;
 };

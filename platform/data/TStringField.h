@@ -4,9 +4,8 @@
 #include "data/TField.h"
 
 class TStringField : public TField {
-public:
+    VELMOR_CLASS(TStringField, TField)
     explicit TStringField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TStringField"); }
 
     bool FixedChar() const { return m_fixedChar; }
     void SetFixedChar(bool fixed);   // the type follows: ftFixedChar or ftString

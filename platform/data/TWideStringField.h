@@ -3,7 +3,6 @@
 #include "data/TStringField.h"
 
 class TWideStringField : public TStringField {
-public:
+    VELMOR_CLASS(TWideStringField, TStringField)
     explicit TWideStringField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TWideStringField"); }
 };

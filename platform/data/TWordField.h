@@ -3,9 +3,8 @@
 #include "data/TIntegerField.h"
 
 class TWordField : public TIntegerField {
-public:
+    VELMOR_CLASS(TWordField, TIntegerField)
     explicit TWordField(TComponent* owner);
-    QString ClassName() const override { return QStringLiteral("TWordField"); }
 protected:
     Variant make(qint64 value) const override;
 };

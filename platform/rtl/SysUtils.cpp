@@ -229,6 +229,10 @@ QString IntToHex(quint64 value, int digits)
     return out;
 }
 
+QString IntToHex(qint64 value, int digits) { return IntToHex(quint64(value), digits); }
+QString IntToHex(quint32 value, int digits) { return IntToHex(quint64(value), digits); }
+QString IntToHex(qint32 value, int digits) { return IntToHex(quint64(quint32(value)), digits); }
+
 bool TryStrToInt(const QString& s, int& value)
 {
     qint64 v = 0;

@@ -31,6 +31,11 @@ QString QuotedStr(const QString& s);
 QString DequotedStr(const QString& s, QChar quote = QLatin1Char('\''));
 
 QString IntToStr(qint64 value);
+// Upper-case digits, at least digits of them. A negative value gives the bits of its own
+// width: IntToHex(qint32(-1), 8) is "FFFFFFFF", as for the platform's 32-bit colours.
+QString IntToHex(qint32 value, int digits);
+QString IntToHex(quint32 value, int digits);
+QString IntToHex(qint64 value, int digits);
 QString IntToHex(quint64 value, int digits);
 // Decimal or hexadecimal ('$', "0x" or 'x' before the digits), optional sign, leading blanks
 // allowed, trailing ones not (as the platform: "12 " is no integer).

@@ -194,6 +194,8 @@ TEST(SysUtils, IntAndBoolTexts)
     EXPECT_EQ(IntToStr(-42), q("-42"));
     EXPECT_EQ(IntToHex(255, 4), q("00FF"));
     EXPECT_EQ(IntToHex(0x1234, 2), q("1234"));
+    EXPECT_EQ(IntToHex(qint32(0xFF000005), 8), q("FF000005"));   // a system colour, negative as a 32-bit value
+    EXPECT_EQ(IntToHex(qint64(-1), 1), q("FFFFFFFFFFFFFFFF"));
     EXPECT_EQ(StringOfChar(QLatin1Char('*'), 3), q("***"));
     EXPECT_EQ(StringOfChar(QLatin1Char('*'), -1), QString());
     EXPECT_EQ(BoolToStr(true), q("-1"));

@@ -1,0 +1,151 @@
+// What resources may say about datasets, fields, parameters and data sources.
+#include "data/TAutoIncField.h"
+#include "data/TBlobField.h"
+#include "data/TBooleanField.h"
+#include "data/TClientDataSet.h"
+#include "data/TCurrencyField.h"
+#include "data/TDataSet.h"
+#include "data/TDataSource.h"
+#include "data/TDateField.h"
+#include "data/TDateTimeField.h"
+#include "data/TField.h"
+#include "data/TFloatField.h"
+#include "data/TIntegerField.h"
+#include "data/TLargeintField.h"
+#include "data/TMemoField.h"
+#include "data/TNumericField.h"
+#include "data/TParamItem.h"
+#include "data/TParamsCollection.h"
+#include "data/TSmallintField.h"
+#include "data/TStringField.h"
+#include "data/TWideStringField.h"
+#include "data/TWordField.h"
+#include "vcl/ClassRegistry.h"
+
+namespace {
+TEnumInfo fieldTypeNames()
+{
+    TEnumInfo info{QStringLiteral("TFieldType"), {}};
+    for (int t = ftUnknown; t <= ftSingle; ++t)
+        info.names.emplace_back(FieldTypeName(TFieldType(t)), t);
+    return info;
+}
+
+const TEnumInfo kFieldTypes = fieldTypeNames();
+const TEnumInfo kFieldKinds{QStringLiteral("TFieldKind"),
+                            {{QStringLiteral("fkData"), fkData}, {QStringLiteral("fkCalculated"), fkCalculated},
+                             {QStringLiteral("fkLookup"), fkLookup}, {QStringLiteral("fkInternalCalc"), fkInternalCalc},
+                             {QStringLiteral("fkAggregate"), fkAggregate}}};
+const TEnumInfo kParamTypes{QStringLiteral("TParamType"),
+                            {{QStringLiteral("ptUnknown"), ptUnknown}, {QStringLiteral("ptInput"), ptInput},
+                             {QStringLiteral("ptOutput"), ptOutput}, {QStringLiteral("ptInputOutput"), ptInputOutput},
+                             {QStringLiteral("ptResult"), ptResult}}};
+const TEnumInfo kFilterOptions{QStringLiteral("TFilterOptions"),
+                               {{QStringLiteral("foCaseInsensitive"), 0}, {QStringLiteral("foNoPartialCompare"), 1}}};
+
+template <class C, class E>
+auto eventSetter(E C::*member)
+{
+    return [member](C& object, E handler) { object.*member = std::move(handler); };
+}
+}  // namespace
+
+VELMOR_REGISTER_CLASS(TDataSet, c)
+{
+    c.Property("Active", &TDataSet::Active, &TDataSet::SetActive)
+        .Property("Filter", &TDataSet::Filter, &TDataSet::SetFilter)
+        .Property("Filtered", &TDataSet::Filtered, &TDataSet::SetFiltered)
+        .Set("FilterOptions", &TDataSet::FilterOptions, &TDataSet::SetFilterOptions, kFilterOptions);
+    const std::pair<const char*, TDataSetNotifyEvent TDataSet::*> events[] = {
+        {"BeforeOpen", &TDataSet::BeforeOpen}, {"AfterOpen", &TDataSet::AfterOpen},
+        {"BeforeClose", &TDataSet::BeforeClose}, {"AfterClose", &TDataSet::AfterClose},
+        {"BeforeScroll", &TDataSet::BeforeScroll}, {"AfterScroll", &TDataSet::AfterScroll},
+        {"BeforeInsert", &TDataSet::BeforeInsert}, {"AfterInsert", &TDataSet::AfterInsert},
+        {"BeforeEdit", &TDataSet::BeforeEdit}, {"AfterEdit", &TDataSet::AfterEdit},
+        {"BeforePost", &TDataSet::BeforePost}, {"AfterPost", &TDataSet::AfterPost},
+        {"BeforeCancel", &TDataSet::BeforeCancel}, {"AfterCancel", &TDataSet::AfterCancel},
+        {"BeforeDelete", &TDataSet::BeforeDelete}, {"AfterDelete", &TDataSet::AfterDelete},
+        {"OnNewRecord", &TDataSet::OnNewRecord}, {"OnCalcFields", &TDataSet::OnCalcFields},
+    };
+    for (const auto& [name, member] : events)
+        c.Property(QString::fromLatin1(name), nullptr, eventSetter(member));
+}
+
+VELMOR_REGISTER_CLASS(TClientDataSet, c)
+{
+    c.Property("IndexFieldNames", &TClientDataSet::IndexFieldNames, &TClientDataSet::SetIndexFieldNames);
+}
+
+VELMOR_REGISTER_CLASS(TField, c)
+{
+    c.Property("FieldName", &TField::FieldName, &TField::SetFieldName)
+        .Enum("FieldKind", &TField::FieldKind, &TField::SetFieldKind, kFieldKinds)
+        .Property("Calculated", &TField::Calculated,
+                  [](TField& f, bool on) { f.SetFieldKind(on ? fkCalculated : fkData); })
+        .Property("Lookup", &TField::Lookup, [](TField& f, bool on) { f.SetFieldKind(on ? fkLookup : fkData); })
+        .Property("Size", &TField::Size, &TField::SetSize)
+        .Property("DisplayLabel", &TField::DisplayLabel, &TField::SetDisplayLabel)
+        .Property("DisplayWidth", &TField::DisplayWidth, &TField::SetDisplayWidth)
+        .Property("DisplayFormat", &TField::DisplayFormat, &TField::SetDisplayFormat)
+        .Property("EditFormat", &TField::EditFormat, &TField::SetEditFormat)
+        .Property("Required", &TField::Required, &TField::SetRequired)
+        .Property("ReadOnly", &TField::ReadOnly, &TField::SetReadOnly)
+        .Property("Visible", &TField::Visible, &TField::SetVisible)
+        .Property("Origin", &TField::Origin, &TField::SetOrigin)
+        .Property("KeyFields", &TField::KeyFields, &TField::SetKeyFields)
+        .Property("LookupDataSet", &TField::LookupDataSet, &TField::SetLookupDataSet)
+        .Property("LookupKeyFields", &TField::LookupKeyFields, &TField::SetLookupKeyFields)
+        .Property("LookupResultField", &TField::LookupResultField, &TField::SetLookupResultField)
+        .Property("OnGetText", nullptr, eventSetter(&TField::OnGetText))
+        .Property("OnSetText", nullptr, eventSetter(&TField::OnSetText))
+        .Property("OnChange", nullptr, eventSetter(&TField::OnChange))
+        .Property("OnValidate", nullptr, eventSetter(&TField::OnValidate));
+}
+
+VELMOR_REGISTER_CLASS(TStringField, c)
+{
+    c.Property("FixedChar", &TStringField::FixedChar, &TStringField::SetFixedChar);
+}
+
+VELMOR_REGISTER_CLASS(TWideStringField, c) {}
+VELMOR_REGISTER_CLASS(TNumericField, c) {}
+VELMOR_REGISTER_CLASS(TIntegerField, c) {}
+VELMOR_REGISTER_CLASS(TSmallintField, c) {}
+VELMOR_REGISTER_CLASS(TWordField, c) {}
+VELMOR_REGISTER_CLASS(TAutoIncField, c) {}
+VELMOR_REGISTER_CLASS(TLargeintField, c) {}
+
+VELMOR_REGISTER_CLASS(TFloatField, c)
+{
+    c.Property("Currency", &TFloatField::Currency, &TFloatField::SetCurrency)
+        .Property("Precision", &TFloatField::Precision, &TFloatField::SetPrecision);
+}
+
+VELMOR_REGISTER_CLASS(TCurrencyField, c) {}
+
+VELMOR_REGISTER_CLASS(TBooleanField, c)
+{
+    c.Property("DisplayValues", &TBooleanField::DisplayValues, &TBooleanField::SetDisplayValues);
+}
+
+VELMOR_REGISTER_CLASS(TDateTimeField, c) {}
+VELMOR_REGISTER_CLASS(TDateField, c) {}
+VELMOR_REGISTER_CLASS(TBlobField, c) {}
+VELMOR_REGISTER_CLASS(TMemoField, c) {}
+
+VELMOR_REGISTER_CLASS(TDataSource, c)
+{
+    c.Property("DataSet", &TDataSource::DataSet, &TDataSource::SetDataSet)
+        .Property("Enabled", &TDataSource::Enabled, &TDataSource::SetEnabled)
+        .Property("OnDataChange", nullptr, eventSetter(&TDataSource::OnDataChange))
+        .Property("OnStateChange", nullptr, eventSetter(&TDataSource::OnStateChange));
+}
+
+VELMOR_REGISTER_CLASS(TParamsCollection, c) {}
+
+VELMOR_REGISTER_CLASS(TParamItem, c)
+{
+    c.Property("Name", &TParamItem::Name, &TParamItem::SetName)
+        .Enum("DataType", &TParamItem::DataType, &TParamItem::SetDataType, kFieldTypes)
+        .Enum("ParamType", &TParamItem::ParamType, &TParamItem::SetParamType, kParamTypes);
+}
