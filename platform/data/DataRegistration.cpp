@@ -4,6 +4,11 @@
 #include "data/TBooleanField.h"
 #include "data/TClientDataSet.h"
 #include "data/TCurrencyField.h"
+#include "data/TColumn.h"
+#include "data/TColumnTitle.h"
+#include "data/TDBGrid.h"
+#include "data/TDBGridColumns.h"
+#include "data/TDBText.h"
 #include "data/TDataSet.h"
 #include "data/TDataSource.h"
 #include "data/TDateField.h"
@@ -21,6 +26,7 @@
 #include "data/TWideStringField.h"
 #include "data/TWordField.h"
 #include "vcl/ClassRegistry.h"
+#include "vcl/TFont.h"
 
 namespace {
 TEnumInfo fieldTypeNames()
@@ -42,6 +48,15 @@ const TEnumInfo kParamTypes{QStringLiteral("TParamType"),
                              {QStringLiteral("ptResult"), ptResult}}};
 const TEnumInfo kFilterOptions{QStringLiteral("TFilterOptions"),
                                {{QStringLiteral("foCaseInsensitive"), 0}, {QStringLiteral("foNoPartialCompare"), 1}}};
+
+const TEnumInfo kDBGridOptions{QStringLiteral("TDBGridOptions"),
+                               {{QStringLiteral("dgEditing"), 0}, {QStringLiteral("dgAlwaysShowEditor"), 1},
+                                {QStringLiteral("dgTitles"), 2}, {QStringLiteral("dgIndicator"), 3},
+                                {QStringLiteral("dgColumnResize"), 4}, {QStringLiteral("dgColLines"), 5},
+                                {QStringLiteral("dgRowLines"), 6}, {QStringLiteral("dgTabs"), 7},
+                                {QStringLiteral("dgRowSelect"), 8}, {QStringLiteral("dgAlwaysShowSelection"), 9},
+                                {QStringLiteral("dgConfirmDelete"), 10}, {QStringLiteral("dgCancelOnExit"), 11},
+                                {QStringLiteral("dgMultiSelect"), 12}}};
 
 template <class C, class E>
 auto eventSetter(E C::*member)
@@ -148,4 +163,36 @@ VELMOR_REGISTER_CLASS(TParamItem, c)
     c.Property("Name", &TParamItem::Name, &TParamItem::SetName)
         .Enum("DataType", &TParamItem::DataType, &TParamItem::SetDataType, kFieldTypes)
         .Enum("ParamType", &TParamItem::ParamType, &TParamItem::SetParamType, kParamTypes);
+}
+
+VELMOR_REGISTER_CLASS(TDBText, c)
+{
+    c.Property("DataSource", &TDBText::DataSource, &TDBText::SetDataSource)
+        .Property("DataField", &TDBText::DataField, &TDBText::SetDataField);
+}
+
+VELMOR_REGISTER_CLASS(TColumnTitle, c)
+{
+    c.Property("Caption", &TColumnTitle::Caption, &TColumnTitle::SetCaption);
+}
+
+VELMOR_REGISTER_CLASS(TColumn, c)
+{
+    c.Property("FieldName", &TColumn::FieldName, &TColumn::SetFieldName)
+        .Property("Width", &TColumn::Width, &TColumn::SetWidth)
+        .Property("Visible", &TColumn::Visible, &TColumn::SetVisible)
+        .Property("ReadOnly", &TColumn::ReadOnly, &TColumn::SetReadOnly)
+        .Property("Expanded", &TColumn::Expanded, &TColumn::SetExpanded)
+        .Object("Title", &TColumn::Title);
+}
+
+VELMOR_REGISTER_CLASS(TDBGridColumns, c) {}
+
+VELMOR_REGISTER_CLASS(TDBGrid, c)
+{
+    c.Property("DataSource", &TDBGrid::DataSource, &TDBGrid::SetDataSource)
+        .Set("Options", &TDBGrid::Options, &TDBGrid::SetOptions, kDBGridOptions)
+        .Property("ReadOnly", &TDBGrid::ReadOnly, &TDBGrid::SetReadOnly)
+        .Object("Columns", &TDBGrid::Columns)
+        .Object("TitleFont", &TDBGrid::TitleFont);
 }
