@@ -18,6 +18,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatDateTime.h"
+#include "rtl/FormatFloat.h"
 #include "rtl/SysUtils.h"
 
 #include <cmath>
@@ -104,10 +105,12 @@ QString TStringField::GetText(bool) const
 
 QString TNumericField::GetText(bool displayText) const
 {
-    // The number masks belong to the run-time library; until a field carries one the text is
-    // the plain number.
-    Q_UNUSED(displayText);
-    return AsString();
+    if (IsNull())
+        return QString();
+    const QString& mask = displayText || EditFormat().isEmpty() ? DisplayFormat() : EditFormat();
+    if (mask.isEmpty())
+        return AsString();
+    return FormatFloat(mask, AsExtended());
 }
 
 TIntegerField::TIntegerField(TComponent* owner)

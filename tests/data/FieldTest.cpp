@@ -172,6 +172,11 @@ TEST(Fields, DisplayTextLabelsAndGetText)
     EXPECT_EQ(memo->DisplayText(), QStringLiteral("(MEMO)"));
     EXPECT_EQ(memo->AsString(), QStringLiteral("línea 1\nlínea 2"));
     EXPECT_EQ(when->DisplayText(), QStringLiteral("2026-03-01"));
+    val->SetDisplayFormat(QStringLiteral("#,##0.00;(#,##0.00)"));
+    EXPECT_EQ(val->DisplayText(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(val->Text(), QStringLiteral("1,234.50"));   // without an EditFormat, editing shows the same
+    val->SetEditFormat(QStringLiteral("0.000"));
+    EXPECT_EQ(val->Text(), QStringLiteral("1234.500"));
 
     tip->OnGetText = [](TField*, QString& text, bool displayText) {
         if (displayText && text == QLatin1String("N"))

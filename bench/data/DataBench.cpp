@@ -1,0 +1,190 @@
+// Datasets with the movement query's shape: 100,000 posting lines of 14 columns plus two
+// calculated fields. Run: bench_data [--benchmark_filter=...]
+#include "data/TClientDataSet.h"
+#include "data/TDataSet.h"
+#include "data/TField.h"
+#include "data/TStringField.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kRows = 100000;
+
+// Rows supplied through the open hook, as a query or the server's client dataset does.
+class BenchDataSet : public TDataSet {
+public:
+    explicit BenchDataSet(int rows) : TDataSet(nullptr), m_rows(rows) {}
+
+protected:
+    void InternalOpen(TFieldDefs& defs, RecordStore& rows) override
+    {
+        defs.Clear();
+        defs.Add(QStringLiteral("COD_EMPR"), ftSmallint);
+        defs.Add(QStringLiteral("FEC_PROC"), ftDateTime);
+        defs.Add(QStringLiteral("COD_CONC"), ftInteger);
+        defs.Add(QStringLiteral("TIP_REGI"), ftFixedChar, 2);
+        defs.Add(QStringLiteral("CLA_CONT"), ftFixedChar, 2);
+        defs.Add(QStringLiteral("COD_CUEN"), ftFixedChar, 16);
+        defs.Add(QStringLiteral("COD_CCOS"), ftFixedChar, 16);
+        defs.Add(QStringLiteral("COD_UNEG"), ftFixedChar, 4);
+        defs.Add(QStringLiteral("TIP_CONT"), ftFixedChar, 1);
+        defs.Add(QStringLiteral("TIP_MANO"), ftFixedChar, 1);
+        defs.Add(QStringLiteral("NIT_TERC"), ftFixedChar, 17);
+        defs.Add(QStringLiteral("VAL_TRAN"), ftFloat);
+        defs.Add(QStringLiteral("NAT_TRAN"), ftFixedChar, 1);
+        defs.Add(QStringLiteral("OBS_ERVA"), ftString, 255);
+        rows.Reset(defs.Count());
+        rows.Reserve(m_rows);
+        const QString cuentas[] = {QStringLiteral("510506"), QStringLiteral("237005"), QStringLiteral("250505")};
+        const QString tipos[] = {QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")};
+        const QString obs = QStringLiteral("Causacion de nomina");
+        for (int i = 0; i < m_rows; ++i) {
+            Variant* r = rows.AppendRow();
+            r[0] = Variant(qint16(1));
+            r[1] = Variant::FromDate(46000 + i % 30);
+            r[2] = Variant(i % 500);
+            r[3] = Variant("01");
+            r[4] = Variant("40");
+            r[5] = Variant(cuentas[i % 3]);
+            r[6] = Variant("100");
+            r[7] = Variant("01");
+            r[8] = Variant(tipos[i % 4]);
+            r[9] = Variant("D");
+            r[10] = i % 7 == 0 ? Variant::Null() : Variant(QString::number(800000000 + i % 1000));
+            r[11] = Variant(1000.0 + i);
+            r[12] = Variant(i % 2 ? "D" : "C");
+            r[13] = Variant(obs);
+        }
+    }
+
+private:
+    int m_rows;
+};
+
+struct Movement {
+    BenchDataSet ds{kRows};
+    TStringField* nombre = nullptr;
+    TStringField* cuenta = nullptr;
+
+    explicit Movement(bool withCalc)
+    {
+        if (!withCalc)
+            return;
+        // Persistent fields: the data fields the handler reads and two calculated ones.
+        const char* data[] = {"COD_EMPR", "COD_CONC", "COD_CUEN", "NIT_TERC", "VAL_TRAN"};
+        for (const char* name : data) {
+            auto* f = new TStringField(nullptr);
+            f->SetFieldName(QString::fromLatin1(name));
+            f->SetDataSet(&ds);
+            owned.emplace_back(f);
+        }
+        cuenta = static_cast<TStringField*>(owned[2].get());
+        nombre = new TStringField(nullptr);
+        nombre->SetFieldName(QStringLiteral("DtfNmbCuenta"));
+        nombre->SetFieldKind(fkCalculated);
+        nombre->SetSize(80);
+        nombre->SetDataSet(&ds);
+        owned.emplace_back(nombre);
+        ds.OnCalcFields = [this](TDataSet*) { nombre->SetAsString(QStringLiteral("Cuenta ") + cuenta->AsString()); };
+    }
+    std::vector<std::unique_ptr<TField>> owned;
+};
+
+void BM_Open(benchmark::State& state)
+{
+    for (auto _ : state) {
+        BenchDataSet ds(kRows);
+        ds.Open();
+        benchmark::DoNotOptimize(ds.RecordCount());
+    }
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+void BM_WalkReadingFields(benchmark::State& state)
+{
+    BenchDataSet ds(kRows);
+    ds.Open();
+    for (auto _ : state) {
+        double sum = 0;
+        int chars = 0;
+        ds.First();
+        while (!ds.Eof()) {
+            sum += ds.FieldByName(QStringLiteral("VAL_TRAN"))->AsFloat();
+            chars += int(ds.FieldByName(QStringLiteral("COD_CUEN"))->AsString().size());
+            ds.Next();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WalkReadingFields)->Unit(benchmark::kMillisecond);
+
+void BM_WalkComputingCalculatedFields(benchmark::State& state)
+{
+    Movement m(true);
+    m.ds.Open();
+    for (auto _ : state) {
+        int chars = 0;
+        m.ds.First();
+        while (!m.ds.Eof()) {
+            chars += int(m.nombre->AsString().size());
+            m.ds.Next();
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WalkComputingCalculatedFields)->Unit(benchmark::kMillisecond);
+
+void BM_Filter(benchmark::State& state)
+{
+    BenchDataSet ds(kRows);
+    ds.Open();
+    ds.SetFilter(QStringLiteral("TIP_CONT = 'N' and VAL_TRAN > 50000"));
+    for (auto _ : state) {
+        ds.SetFiltered(true);
+        benchmark::DoNotOptimize(ds.RecordCount());
+        ds.SetFiltered(false);
+    }
+}
+BENCHMARK(BM_Filter)->Unit(benchmark::kMillisecond);
+
+void BM_LocateLast(benchmark::State& state)
+{
+    BenchDataSet ds(kRows);
+    ds.Open();
+    for (auto _ : state) {
+        ds.First();
+        benchmark::DoNotOptimize(ds.Locate(QStringLiteral("VAL_TRAN"), Variant(1000.0 + kRows - 1)));
+    }
+}
+BENCHMARK(BM_LocateLast)->Unit(benchmark::kMillisecond);
+
+void BM_PacketRoundTrip10k(benchmark::State& state)
+{
+    BenchDataSet source(10000);
+    source.Open();
+    TClientDataSet cds(nullptr);
+    // Copy through the hook's rows into a client dataset once, then time save and load.
+    cds.FieldDefs() = source.FieldDefs();
+    cds.CreateDataSet();
+    source.First();
+    while (!source.Eof()) {
+        cds.Append();
+        for (int i = 0; i < source.FieldCount(); ++i)
+            cds.Fields()[i]->SetValue(source.Fields()[i]->Value());
+        cds.Post();
+        source.Next();
+    }
+    for (auto _ : state) {
+        const QString xml = cds.SaveToString();
+        TClientDataSet back(nullptr);
+        back.LoadFromString(xml);
+        benchmark::DoNotOptimize(back.RecordCount());
+    }
+}
+BENCHMARK(BM_PacketRoundTrip10k)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
