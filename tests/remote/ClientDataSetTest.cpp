@@ -1,6 +1,9 @@
 #include "RemotePaths.h"
 
 #include "data/TField.h"
+#include "data/TFloatField.h"
+#include "data/TSmallintField.h"
+#include "data/TStringField.h"
 #include "remote/SClientDataSet.h"
 #include "rtl/Exception.h"
 
@@ -118,6 +121,53 @@ TEST_P(ClientDataSetTest, CommandTextAndSqlLinesStayInStep)
     cds->SQL().Clear();
     EXPECT_EQ(cds->CommandText(), QString());
     EXPECT_EQ(Sent()[0], QString());
+}
+
+TEST_P(ClientDataSetTest, PersistentCalculatedAndLookupFieldsWorkOverProviderRows)
+{
+    // A second dataset on the same provider serves as the lookup table.
+    SClientDataSet names(nullptr);
+    names.SetRemoteServer(conn.get());
+    names.SetProviderName(QStringLiteral("DtsPItems"));
+
+    cds->SetProviderName(QStringLiteral("DtsPItems"));
+    auto* cod = new TSmallintField(cds.get());
+    cod->SetFieldName(QStringLiteral("COD"));
+    cod->SetDataSet(cds.get());
+    auto* val = new TFloatField(cds.get());
+    val->SetFieldName(QStringLiteral("VAL"));
+    val->SetDataSet(cds.get());
+    auto* twice = new TFloatField(cds.get());
+    twice->SetFieldName(QStringLiteral("TWICE"));
+    twice->SetFieldKind(fkCalculated);
+    twice->SetDataSet(cds.get());
+    auto* nom = new TStringField(cds.get());
+    nom->SetFieldName(QStringLiteral("NOM_LOOKUP"));
+    nom->SetSize(20);
+    nom->SetFieldKind(fkLookup);
+    nom->SetKeyFields(QStringLiteral("COD"));
+    nom->SetLookupDataSet(&names);
+    nom->SetLookupKeyFields(QStringLiteral("COD"));
+    nom->SetLookupResultField(QStringLiteral("NOM"));
+    nom->SetDataSet(cds.get());
+    cds->OnCalcFields = [&](TDataSet*) { twice->SetValue(Variant(val->AsFloat() * 2)); };
+
+    names.Open();
+    cds->Open();
+    EXPECT_EQ(cds->FieldCount(), 4);   // only the persistent fields, not every column
+    EXPECT_DOUBLE_EQ(twice->AsFloat(), 20.5);
+    EXPECT_EQ(nom->AsString().trimmed(), QStringLiteral("Ana Pérez"));
+    cds->Last();
+    EXPECT_DOUBLE_EQ(twice->AsFloat(), 0.0);   // VAL is null there
+    EXPECT_EQ(nom->AsString().trimmed(), QStringLiteral("Eva Ruiz"));
+
+    // A persistent field the provider does not answer: the data layer's error, still closed.
+    cds->Close();
+    auto* missing = new TSmallintField(cds.get());
+    missing->SetFieldName(QStringLiteral("NO_ESTA"));
+    missing->SetDataSet(cds.get());
+    EXPECT_THROW(cds->Open(), EDatabaseError);
+    EXPECT_FALSE(cds->Active());
 }
 
 TEST(ClientDataSetLifetimeTest, FreedConnectionLeavesNoDanglingServer)
