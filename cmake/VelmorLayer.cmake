@@ -17,7 +17,8 @@ endfunction()
 # velmor_tests(<layer> LIBS <target>... [PROPERTIES <name> <value>...])
 # One test program per layer folder under tests/; every test carries the layer's label.
 # PROPERTIES adds ctest properties with single values (fixtures ...): the discovery script
-# flattens lists, so a list value such as a second ENVIRONMENT entry would not arrive.
+# flattens lists, so a property may carry one value only. That is why ENVIRONMENT names only
+# the output folder (the test main picks the offscreen platform itself).
 function(velmor_tests layer)
   cmake_parse_arguments(T "" "" "LIBS;PROPERTIES" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
@@ -33,6 +34,6 @@ function(velmor_tests layer)
   gtest_discover_tests(test_${layer}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${layer}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMOR_TEST_OUT=${CMAKE_BINARY_DIR}/test-out"
+               ENVIRONMENT "VELMOR_TEST_OUT=${CMAKE_BINARY_DIR}/test-out"
                ${T_PROPERTIES})
 endfunction()

@@ -78,6 +78,18 @@ SDatabase::~SDatabase()
     }
 }
 
+void SDatabase::SetSTransac(bool on)
+{
+    if (on)
+        DatabaseError(QStringLiteral("STransac = True is not supported: use StartTransaction and Commit"));
+}
+
+void SDatabase::SetSIsolationLevel(int level)
+{
+    if (level != 0)
+        DatabaseError(QStringLiteral("SIsolationLevel %1 is not supported (only 0, the server's default)").arg(level));
+}
+
 QString SDatabase::param(const QString& key) const
 {
     return m_params.Values(key);

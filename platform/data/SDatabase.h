@@ -21,6 +21,7 @@
 #include "data/DataTypes.h"
 #include "rtl/TStringList.h"
 #include "rtl/Variant.h"
+#include "vcl/ClassRegistry.h"
 #include "vcl/TComponent.h"
 
 #include <QString>
@@ -39,13 +40,12 @@ struct TMapRule {
 };
 
 class SDatabase : public TComponent {
-public:
+    VELMOR_CLASS(SDatabase, TComponent)
     // Asked when LoginPrompt is on: fills USER_NAME and PASSWORD of params (or raises to refuse).
     using TLoginEvent = std::function<void(SDatabase* sender, TStringList& params)>;
 
     explicit SDatabase(TComponent* owner = nullptr);
     ~SDatabase() override;
-    QString ClassName() const override { return QStringLiteral("SDatabase"); }
 
     TStringList& Params() { return m_params; }
     const TStringList& Params() const { return m_params; }
@@ -56,6 +56,14 @@ public:
 
     bool LoginPrompt() const { return m_loginPrompt; }
     void SetLoginPrompt(bool prompt) { m_loginPrompt = prompt; }
+
+    // The maker's transaction settings. Only their plain values are known here: no automatic
+    // transaction (STransac false) and the server's own isolation level (0); any other value
+    // raises EDatabaseError rather than being ignored.
+    bool STransac() const { return false; }
+    void SetSTransac(bool on);
+    int SIsolationLevel() const { return 0; }
+    void SetSIsolationLevel(int level);
 
     bool Connected() const;
     // Raises EDatabaseError when the connection cannot open (the driver's reason, no password).

@@ -3,7 +3,11 @@
 #include "data/SDatabase.h"
 #include "data/SqlCommand_p.h"
 
-SQuery::SQuery(TComponent* owner) : TDataSet(owner), m_command(std::make_unique<SqlCommand>()) {}
+SQuery::SQuery(TComponent* owner) : TDataSet(owner),
+      m_command(std::make_unique<SqlCommand>()),
+      m_paramsCollection(std::make_unique<TParamsCollection>(m_command->params()))
+{
+}
 
 SQuery::~SQuery() = default;
 

@@ -5,6 +5,7 @@
 // The rows are read-only: editing them raises EDatabaseError.
 #include "data/TDataSet.h"
 #include "data/TParams.h"
+#include "data/TParamsCollection.h"
 #include "rtl/TStringList.h"
 
 #include <memory>
@@ -13,10 +14,9 @@ class SDatabase;
 class SqlCommand;
 
 class SQuery : public TDataSet {
-public:
+    VELMOR_CLASS(SQuery, TDataSet)
     explicit SQuery(TComponent* owner = nullptr);
     ~SQuery() override;
-    QString ClassName() const override { return QStringLiteral("SQuery"); }
 
     SDatabase* Database() const;
     // Closes the query when the connection changes.
@@ -26,6 +26,8 @@ public:
     TStringList& SQL();
     // The parameters of the current text, in order of first appearance.
     TParams& Params();
+    // The resource face of Params (`Params = < item ... >`).
+    TParamsCollection* ParamsCollection() const { return m_paramsCollection.get(); }
     int ParamCount() { return Params().Count(); }
     // Raises EDatabaseError "Parameter '%s' not found".
     TParam& ParamByName(const QString& name) { return Params().ParamByName(name); }
@@ -46,4 +48,5 @@ protected:
 
 private:
     std::unique_ptr<SqlCommand> m_command;
+    std::unique_ptr<TParamsCollection> m_paramsCollection;
 };

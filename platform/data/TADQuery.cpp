@@ -28,7 +28,11 @@ bool comparable(TFieldType t)
 
 } // namespace
 
-TADQuery::TADQuery(TComponent* owner) : TDataSet(owner), m_command(std::make_unique<SqlCommand>()) {}
+TADQuery::TADQuery(TComponent* owner) : TDataSet(owner),
+      m_command(std::make_unique<SqlCommand>()),
+      m_paramsCollection(std::make_unique<TParamsCollection>(m_command->params()))
+{
+}
 
 TADQuery::~TADQuery() = default;
 

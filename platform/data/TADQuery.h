@@ -13,6 +13,7 @@
 // makes it an ordinary column that the client assigns and the INSERT sends.
 #include "data/TDataSet.h"
 #include "data/TParams.h"
+#include "data/TParamsCollection.h"
 #include "rtl/TStringList.h"
 
 #include <QStringList>
@@ -25,16 +26,17 @@ class SDatabase;
 class SqlCommand;
 
 class TADQuery : public TDataSet {
-public:
+    VELMOR_CLASS(TADQuery, TDataSet)
     explicit TADQuery(TComponent* owner = nullptr);
     ~TADQuery() override;
-    QString ClassName() const override { return QStringLiteral("TADQuery"); }
 
     SDatabase* Connection() const;
     void SetConnection(SDatabase* connection);   // closes the query when it changes
 
     TStringList& SQL();
     TParams& Params();
+    // The resource face of Params (`Params = < item ... >`).
+    TParamsCollection* ParamsCollection() const { return m_paramsCollection.get(); }
     TParam& ParamByName(const QString& name) { return Params().ParamByName(name); }
     void ExecSQL();
     int RowsAffected() const;
@@ -100,6 +102,7 @@ private:
     void runPlain(const QString& sql);
 
     std::unique_ptr<SqlCommand> m_command;
+    std::unique_ptr<TParamsCollection> m_paramsCollection;
     bool m_cachedUpdates = false;
     QString m_updateTable;
     QString m_keyFields;

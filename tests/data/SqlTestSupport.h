@@ -19,12 +19,6 @@
 #define VELMOR_PG_DIR ""
 #endif
 
-// Test names and failure messages show the driver's name.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << s.toStdString();
-}
-
 namespace sqltest {
 
 inline QString env(const char* name, const QString& fallback)
@@ -64,12 +58,12 @@ inline const QString& pgUnavailable()
     return why;
 }
 
-inline std::string driverName(const ::testing::TestParamInfo<QString>& info)
+inline std::string driverName(const ::testing::TestParamInfo<std::string>& info)
 {
-    return info.param.toStdString();
+    return info.param;
 }
 
-class SqlDriverTest : public ::testing::TestWithParam<QString> {
+class SqlDriverTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
@@ -97,7 +91,7 @@ protected:
         m_admin.reset();
     }
 
-    bool isPg() const { return GetParam() == QLatin1String("PG"); }
+    bool isPg() const { return GetParam() == "PG"; }
 
     // Another connection to the test's database (its own session).
     std::unique_ptr<SDatabase> newDatabase()
@@ -156,7 +150,7 @@ private:
 
 #define SQL_DRIVERS(suite)                                                                      \
     INSTANTIATE_TEST_SUITE_P(Drivers, suite,                                                    \
-                             ::testing::Values(QStringLiteral("SQLite"), QStringLiteral("PG")), \
+                             ::testing::Values(std::string("SQLite"), std::string("PG")),       \
                              sqltest::driverName)
 
 } // namespace sqltest
