@@ -223,6 +223,17 @@ TEST(RemotePathTest, DroppedConnectionFailsTheCallThatNeedsItThenReconnects)
     EXPECT_TRUE(conn->Connected());
     EXPECT_EQ(conn->AppServer().Invoke(QStringLiteral("Counter")), 1);
 
+    // The port is taken while the host listens: a second host cannot have it.
+    TRemoteServerHost second;
+    try {
+        second.Start(QHostAddress(QHostAddress::LocalHost), host.Port());
+        FAIL() << "no error";
+    } catch (const ERemoteConnectionError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("El servidor de aplicaciones no puede escuchar en 127.0.0.1:%1").arg(host.Port())))
+            << e.Message().toStdString();
+    }
+    EXPECT_FALSE(second.IsListening());
+
     host.Stop();
     EXPECT_THROW(conn->AppServer().Invoke(QStringLiteral("Counter")), ERemoteConnectionError);
     EXPECT_THROW(conn->SetConnected(true), ERemoteConnectionError);   // nobody listens now
