@@ -413,6 +413,9 @@ void TDataSet::setCursor(int pos, bool fireScroll)
     if (fireScroll && BeforeScroll)
         BeforeScroll(this);
     m_pos = pos;
+    // Arriving on a record computes its calculated fields afresh: handlers read state outside
+    // the row (the company, other datasets) that may have changed since the last visit.
+    invalidateCalc();
     DataEvent(TDataEvent::DataSetScroll);
     if (fireScroll && AfterScroll)
         AfterScroll(this);

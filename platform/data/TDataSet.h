@@ -4,7 +4,8 @@
 //
 // A subclass supplies the data through one hook, InternalOpen, called by Open after BeforeOpen:
 // it fills the field definitions (or leaves those already set) and the rows, one Variant per
-// definition in definition order (Null for a database null). Open then binds the persistent
+// definition in definition order (Null for a database null): rows arrives empty, to be Reset
+// to the definitions' count before rows are appended. Open then binds the persistent
 // fields by name (a missing column raises EDatabaseError "<name>: Field '<FIELD>' not found")
 // or makes default fields from the definitions, applies the filter and sort order, and goes to
 // the first record. Edits, inserts and deletes change the in-memory rows only; a subclass that
@@ -108,8 +109,9 @@ class TDataSet : public TComponent {
     TFilterOptions FilterOptions() const { return m_filterOptions; }
     void SetFilterOptions(TFilterOptions options);
 
-    // Fills the calculated and lookup fields of the current record now (normally done when
-    // one of them is first read on a record).
+    // Fills the calculated and lookup fields of the current record now. Otherwise they are
+    // computed when one of them is first read after the cursor arrived on the record (or, for
+    // ValueAt / DisplayTextAt, first read on that record since the last move or change).
     void CalculateFields();
 
     // For grids: the value or display text of a field on the record at 0-based position

@@ -287,6 +287,11 @@ TEST_F(CalcFixture, CalculatedAndLookupValuesAreCutToTheirSize)
         lines->Next();
     }
     EXPECT_EQ(calcRuns, 3);   // once per record, however often its fields are read
+
+    // Coming back computes afresh: the handler may read state outside the row.
+    lines->OnCalcFields = [this](TDataSet*) { nombre->SetAsString(QStringLiteral("otra")); };
+    lines->First();
+    EXPECT_EQ(nombre->AsString(), QStringLiteral("otra"));
 }
 
 TEST_F(CalcFixture, CalculatedFieldsAreReadOnlyOutsideTheHandlerAndFollowEdits)
