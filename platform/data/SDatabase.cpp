@@ -243,6 +243,14 @@ void SDatabase::doConnect()
     // The driver has what it needs; the connection object need not keep the password.
     db.setPassword(QString());
     m_inTransaction = false;
+    if (d->dialect == Dialect::SQLite) {
+        try {
+            sqlsupport::installSqliteFunctions(db);
+        } catch (const EDatabaseError& e) {
+            db.close();
+            DatabaseError(e.Message());
+        }
+    }
     if (AfterConnect) {
         try {
             AfterConnect(this);

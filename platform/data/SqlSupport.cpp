@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -515,6 +516,76 @@ QString checkedIdentifier(const QString& name)
     if (!re.match(name).hasMatch())
         throw EDatabaseError(QStringLiteral("'%1' is not a valid table or column name").arg(name));
     return name;
+}
+
+namespace {
+
+// The few sqlite3 entry points CHR needs, taken from the library the Qt driver loaded.
+struct SqliteApi {
+    using CreateFn = int (*)(void*, const char*, int, int, void*, void (*)(void*, int, void**),
+                             void (*)(void*, int, void**), void (*)(void*), void (*)(void*));
+    using ValueTypeFn = int (*)(void*);
+    using ValueIntFn = qint64 (*)(void*);
+    using ResultTextFn = void (*)(void*, const char*, int, void (*)(void*));
+    using ResultNullFn = void (*)(void*);
+    CreateFn create = nullptr;
+    ValueTypeFn valueType = nullptr;
+    ValueIntFn valueInt = nullptr;
+    ResultTextFn resultText = nullptr;
+    ResultNullFn resultNull = nullptr;
+
+    bool complete() const { return create && valueType && valueInt && resultText && resultNull; }
+};
+
+const SqliteApi& sqliteApi()
+{
+    static const SqliteApi api = [] {
+        QLibrary lib(QStringLiteral("sqlite3"), 0);
+        SqliteApi a;
+        a.create = reinterpret_cast<SqliteApi::CreateFn>(lib.resolve("sqlite3_create_function_v2"));
+        a.valueType = reinterpret_cast<SqliteApi::ValueTypeFn>(lib.resolve("sqlite3_value_type"));
+        a.valueInt = reinterpret_cast<SqliteApi::ValueIntFn>(lib.resolve("sqlite3_value_int64"));
+        a.resultText = reinterpret_cast<SqliteApi::ResultTextFn>(lib.resolve("sqlite3_result_text"));
+        a.resultNull = reinterpret_cast<SqliteApi::ResultNullFn>(lib.resolve("sqlite3_result_null"));
+        return a;
+    }();
+    return api;
+}
+
+constexpr int kSqliteNull = 5;
+constexpr int kSqliteUtf8 = 1;
+constexpr int kSqliteDeterministic = 0x800;
+
+void sqliteChr(void* context, int argc, void** argv)
+{
+    const SqliteApi& api = sqliteApi();
+    if (argc != 1 || api.valueType(argv[0]) == kSqliteNull) {
+        api.resultNull(context);
+        return;
+    }
+    const qint64 code = api.valueInt(argv[0]);
+    if (code < 0 || code > 0x10FFFF) {
+        api.resultNull(context);
+        return;
+    }
+    const char32_t ch = char32_t(code);
+    const QByteArray utf8 = QString::fromUcs4(&ch, 1).toUtf8();
+    // -1 as destructor: SQLite copies the text.
+    api.resultText(context, utf8.constData(), int(utf8.size()), reinterpret_cast<void (*)(void*)>(-1));
+}
+
+} // namespace
+
+void installSqliteFunctions(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    void* handle = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<void* const*>(h.constData())
+                                                                         : nullptr;
+    const SqliteApi& api = sqliteApi();
+    if (!handle || !api.complete()
+        || api.create(handle, "CHR", 1, kSqliteUtf8 | kSqliteDeterministic, nullptr, sqliteChr, nullptr,
+                      nullptr, nullptr) != 0)
+        throw EDatabaseError(QStringLiteral("The SQL function CHR cannot be installed on the SQLite connection"));
 }
 
 QString savepointSql(const QString& name, Dialect dialect)

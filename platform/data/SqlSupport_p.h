@@ -53,6 +53,11 @@ QString scrub(QString text, const QString& secret);
 // stays unquoted: quoting would make PostgreSQL see the case of names it folds.
 QString checkedIdentifier(const QString& name);
 
+// SQL functions the suite's statements use that SQLite lacks: CHR(n), the character of code n
+// (the error log joins lines with CHR(13)||CHR(10)). Raises EDatabaseError when they cannot be
+// installed.
+void installSqliteFunctions(const QSqlDatabase& db);
+
 // Savepoint statements; Oracle and SQL Server spell them their own way.
 QString savepointSql(const QString& name, Dialect dialect);
 QString rollbackToSql(const QString& name, Dialect dialect);

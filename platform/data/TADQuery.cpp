@@ -122,8 +122,12 @@ void TADQuery::InternalOpen(TFieldDefs& defs, RecordStore& rows)
         def.DataType = ftAutoInc;
         def.Required = false;
     }
-    if (TField* f = FindField(autoInc))
+    if (TField* f = FindField(autoInc)) {
         f->SetReadOnly(m_serverAutoInc);
+        // The server fills it after the post, so the post cannot require it.
+        if (m_serverAutoInc)
+            f->SetRequired(false);
+    }
 }
 
 void TADQuery::InternalClose()

@@ -217,6 +217,51 @@ TEST_P(SqlDatabaseTest, TransactionsCommitAndRollBack)
     EXPECT_EQ(count(QStringLiteral("t")), 0);
 }
 
+TEST_P(SqlDatabaseTest, LogStatementsRunAsWrittenForEveryDriver)
+{
+    // The error log appends a line with CHR(13)||CHR(10); SQLite gets CHR from the connection.
+    db().ExecSQL(QStringLiteral("CREATE TABLE gn_dloge (cod_usua CHAR(8), txt_erro TEXT)"));
+    db().ExecSQL(QStringLiteral("INSERT INTO gn_dloge VALUES ('ana', 'uno')"));
+    TParams p;
+    p.Add(QStringLiteral("PST_TXT_ERRO")).SetAsString(QStringLiteral("dos"));
+    p.Add(QStringLiteral("PST_COD_USUA")).SetAsString(QStringLiteral("ANA"));
+    EXPECT_EQ(db().ExecSQL(QStringLiteral(" UPDATE GN_DLOGE SET  TXT_ERRO = TXT_ERRO || CHR(13)||CHR(10) || :PST_TXT_ERRO "
+                                          "   WHERE UPPER(RTRIM(COD_USUA)) = UPPER(:PST_COD_USUA) "), p), 1);
+    SQuery q;
+    q.SetDatabase(&db());
+    q.SQL().SetText(QStringLiteral("SELECT txt_erro, CHR(241) AS enie, CHR(NULL) AS nada FROM gn_dloge"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("txt_erro"))->AsString(), QStringLiteral("uno\r\ndos"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("enie"))->AsString(), QStringLiteral("ñ"));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("nada"))->IsNull());
+}
+
 SQL_DRIVERS(SqlDatabaseTest);
+
+TEST(SqlLogin, LoginPromptAsksOnLoginForTheLogin)
+{
+    const QString dir = testsupport::freshDir(QStringLiteral("SqlLogin"));
+    SDatabase db;
+    db.SetName(QStringLiteral("DBGnLibre"));
+    db.Params().SetText(QStringLiteral("DriverID=SQLite\nDATABASE=%1/configured.db\n").arg(dir));
+    db.SetLoginPrompt(true);
+    try {
+        db.Open();
+        ADD_FAILURE() << "connected without a login";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("DBGnLibre: LoginPrompt is on but no OnLogin handler supplies the login"));
+    }
+    int asked = 0;
+    db.OnLogin = [&](SDatabase*, TStringList& login) {
+        ++asked;
+        login.SetValues(QStringLiteral("USER_NAME"), QStringLiteral("VELMOR"));
+        login.SetValues(QStringLiteral("DATABASE"), dir + QStringLiteral("/answered.db"));
+    };
+    db.Open();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/answered.db")));
+    // The answer serves this connection only; the settings stay as they were.
+    EXPECT_TRUE(db.Params().Values(QStringLiteral("USER_NAME")).isEmpty());
+}
 
 } // namespace
