@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 #include <QUrl>
 
 VELMOR_REGISTER_CLASS(TApplication, c)
@@ -219,7 +220,10 @@ void TApplication::showError(const QString& message)
 void TApplication::Terminate()
 {
     m_terminated = true;
-    if (qApp)
+    // Ends the loops that run now (the host's and any modal one). With none running (a host
+    // still loading the module) the flag is the request: the host checks it before its loop,
+    // and Qt's quit state is not left set for loops that start later.
+    if (qApp && QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
 

@@ -68,8 +68,8 @@ class TApplication : public TComponent {
         }
     }
 
-    // Asks the host's event loop to end (every running loop returns); a host checks
-    // Terminated() before it starts its loop.
+    // Asks the host's event loop to end (every running loop returns; modal forms answer
+    // mrCancel); a host checks Terminated() before it starts its loop.
     void Terminate();
     bool Terminated() const { return m_terminated; }
     // For a host that runs again after a terminate request (scripted runs, tests).

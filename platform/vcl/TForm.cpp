@@ -443,7 +443,9 @@ TModalResult TForm::ShowModal()
         }
         if (!guard || !w->isVisible())
             break;
-        loop.exec();
+        // -1: the application's loops are ending (a quit from outside); the form answers Cancel.
+        if (loop.exec() == -1 && m_modalResult == mrNone)
+            m_modalResult = mrCancel;
     }
     m_modalLoop = nullptr;
     if (guard) {

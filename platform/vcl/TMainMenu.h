@@ -2,9 +2,9 @@
 // A form's menu bar. Set it as a form's Menu to show it; items added at run time appear at once.
 #include "vcl/TMenu.h"
 
+#include <QMenuBar>
 #include <QPointer>
 
-class QMenuBar;
 class TForm;
 
 class TMainMenu : public TMenu {
