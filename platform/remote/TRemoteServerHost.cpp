@@ -48,6 +48,7 @@ struct TRemoteServerHost::Private {
     std::map<QTcpSocket*, std::unique_ptr<Connection>> connections;   // thread only
     std::atomic<qint64> maxFrameSize{DefaultMaxFrameSize};
     std::atomic<int> connectionCount{0};
+    std::atomic<int> maxConnections{DefaultMaxConnections};
     QHostAddress address;
     quint16 port = 0;
     bool listening = false;
@@ -69,6 +70,15 @@ struct TRemoteServerHost::Private {
 void TRemoteServerHost::Private::accept()
 {
     while (QTcpSocket* socket = listener->nextPendingConnection()) {
+        if (int(connections.size()) >= maxConnections) {
+            const QCborMap refusal = errorAnswer(QStringLiteral("ERemoteConnectionError"),
+                                                 QStringLiteral("El servidor de aplicaciones no admite más de %1 conexiones")
+                                                     .arg(int(maxConnections)));
+            socket->write(cbor::EncodeFrame(refusal, maxFrameSize));
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromHost();
+            continue;
+        }
         auto c = std::make_unique<Connection>();
         c->socket = socket;
         Connection* raw = c.get();
@@ -261,6 +271,8 @@ QHostAddress TRemoteServerHost::Address() const { return d->address; }
 quint16 TRemoteServerHost::Port() const { return d->port; }
 void TRemoteServerHost::SetMaxFrameSize(qint64 bytes) { d->maxFrameSize = bytes; }
 qint64 TRemoteServerHost::MaxFrameSize() const { return d->maxFrameSize; }
+void TRemoteServerHost::SetMaxConnections(int count) { d->maxConnections = qMax(1, count); }
+int TRemoteServerHost::MaxConnections() const { return d->maxConnections; }
 int TRemoteServerHost::ConnectionCount() const { return d->connectionCount; }
 
 void TRemoteServerHost::DropConnections()

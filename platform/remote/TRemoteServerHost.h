@@ -14,6 +14,7 @@ class TRemoteServerHost {
 public:
     static constexpr quint16 DefaultPort = 7411;
     static constexpr qint64 DefaultMaxFrameSize = 256ll * 1024 * 1024;
+    static constexpr int DefaultMaxConnections = 128;
 
     explicit TRemoteServerHost(TServerRegistry* registry = nullptr);   // nullptr: the process-wide one
     ~TRemoteServerHost();   // stops
@@ -35,6 +36,9 @@ public:
     void SetMaxFrameSize(qint64 bytes);
     qint64 MaxFrameSize() const;
 
+    // Connections beyond this many are answered with an error and closed (default 128).
+    void SetMaxConnections(int count);
+    int MaxConnections() const;
     int ConnectionCount() const;
     // Closes every accepted connection but keeps listening (administration, and tests of a
     // client that loses its server).

@@ -297,6 +297,26 @@ TEST(RemotePathTest, OversizedFramesAreRefusedCleanly)
     EXPECT_EQ(raw.state(), QAbstractSocket::UnconnectedState);
 }
 
+TEST(RemotePathTest, ConnectionsBeyondTheLimitAreRefused)
+{
+    TRemoteServerHost host;
+    host.SetMaxConnections(1);
+    host.Start(QHostAddress(QHostAddress::LocalHost), 0);
+    auto first = MakeConnection(Path::Tcp);
+    first->SetComputerName(QStringLiteral("127.0.0.1:%1").arg(host.Port()));
+    first->SetConnected(true);
+    auto second = MakeConnection(Path::Tcp);
+    second->SetComputerName(first->ComputerName());
+    try {
+        second->SetConnected(true);
+        FAIL() << "no error";
+    } catch (const ERemoteConnectionError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("El servidor de aplicaciones no admite más de 1 conexiones"));
+    }
+    EXPECT_FALSE(second->Connected());
+    EXPECT_EQ(first->AppServer().Invoke(QStringLiteral("Counter")), 1);
+}
+
 TEST(RemotePathTest, ADaemonThatNeverAnswersTimesOut)
 {
     // The kernel completes the connection; nobody ever reads it.
