@@ -665,7 +665,7 @@ void TDataSet::Post()
         m_pos = int(it - order.begin());
     else
         m_pos = std::min(m_pos, int(order.size()) - 1);
-    m_bof = m_eof = false;
+    m_bof = m_eof = order.empty();
     invalidateCalc();
     DataEvent(TDataEvent::UpdateState);
     DataEvent(TDataEvent::DataSetChange);
@@ -694,7 +694,7 @@ void TDataSet::CheckBrowseMode()
     CheckActive();
     if (m_state == dsEdit || m_state == dsInsert) {
         DataEvent(TDataEvent::CheckBrowseMode);
-        if (m_modified || m_state == dsEdit)
+        if (m_modified)
             Post();
         else
             Cancel();

@@ -7,6 +7,8 @@
 #include "data/TDataSource.h"
 #include "data/TStringField.h"
 #include "data/TIntegerField.h"
+#include "rtl/Exception.h"
+#include "vcl/TApplication.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -115,6 +117,39 @@ TEST(DBGrid, ComputesCalculatedFieldsOnlyForTheRowsItPaints)
     EXPECT_EQ(cell(*grid, 0, 1), QStringLiteral("fila 0"));
     EXPECT_EQ(cell(*grid, 1999, 1), QStringLiteral("fila 1999"));   // any row on demand
     EXPECT_EQ(ds->RecNo(), 1);                                        // without moving the cursor
+}
+
+TEST(DBGrid, ACalculationFailureWhilePaintingGoesToTheApplicationOnce)
+{
+    TComponent owner(nullptr);
+    auto* ds = new TClientDataSet(&owner);
+    auto* name = new TStringField(&owner);
+    name->SetFieldName(QStringLiteral("NOM"));
+    name->SetDataSet(ds);
+    auto* calc = new TStringField(&owner);
+    calc->SetFieldName(QStringLiteral("C"));
+    calc->SetFieldKind(fkCalculated);
+    calc->SetDataSet(ds);
+    ds->CreateDataSet();
+    ds->Append();
+    name->SetAsString(QStringLiteral("x"));
+    ds->Post();
+    ds->OnCalcFields = [](TDataSet*) { throw EDatabaseError(QStringLiteral("DtsPNmCtaCo2: servidor no disponible")); };
+
+    QStringList reported;
+    Application()->SetOnException([&](TComponent*, Exception* e) { reported << e->Message(); });
+    auto* source = new TDataSource(&owner);
+    source->SetDataSet(ds);
+    auto* grid = new TDBGrid(&owner);
+    grid->SetDataSource(source);
+    grid->Widget()->resize(400, 150);
+    grid->Widget()->show();
+    (void)grid->Widget()->grab();
+    (void)grid->Widget()->grab();   // a second paint reports nothing new
+    QApplication::processEvents();
+    Application()->SetOnException(nullptr);
+    EXPECT_EQ(reported, QStringList{QStringLiteral("DtsPNmCtaCo2: servidor no disponible")});
+    EXPECT_EQ(cell(*grid, 0, 0), QStringLiteral("x"));   // the data columns still show
 }
 
 TEST(DBText, ShowsTheCurrentRecordsField)

@@ -287,3 +287,66 @@ TEST(DataSetEvents, OpenCloseScrollAndControls)
     ds.Close();
     EXPECT_EQ(log, (QStringList{"AfterScroll 1", "AfterScroll 2", "AfterScroll 3", "BeforeClose", "AfterClose"}));
 }
+
+namespace {
+// A dataset fed through the open hook, as the SQL and remote layers feed theirs.
+class HookDataSet : public TDataSet {
+public:
+    using TDataSet::TDataSet;
+    int width = 2;
+    bool refusePost = false;
+
+protected:
+    void InternalOpen(TFieldDefs& defs, RecordStore& rows) override
+    {
+        defs.Clear();
+        defs.Add(QStringLiteral("ID"), ftInteger);
+        defs.Add(QStringLiteral("NOM"), ftString, 10);
+        rows.Reset(width);
+        for (int i = 1; i <= 3; ++i) {
+            std::vector<Variant> row{Variant(i), Variant(QStringLiteral("n%1").arg(i))};
+            row.resize(size_t(width), Variant::Null());
+            rows.AppendRow(std::move(row));
+        }
+    }
+    void InternalPost(std::vector<Variant>& values, int row) override
+    {
+        if (refusePost)
+            throw EDatabaseError(QStringLiteral("refused"));
+        if (row < 0)
+            values[0] = Variant(100);   // the subclass numbers new records
+    }
+};
+}  // namespace
+
+TEST(DataSetHook, SuppliesDefinitionsAndRowsAndSeesPosts)
+{
+    HookDataSet ds(nullptr);
+    ds.SetName(QStringLiteral("QryHook"));
+    ds.Open();
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("nom"))->AsString(), QStringLiteral("n1"));
+    ds.Append();
+    ds.FieldByName(QStringLiteral("NOM"))->SetAsString(QStringLiteral("nuevo"));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 100);
+
+    ds.refusePost = true;
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("NOM"))->SetAsString(QStringLiteral("cambio"));
+    EXPECT_THROW(ds.Post(), EDatabaseError);
+    EXPECT_EQ(ds.State(), dsEdit);   // the edit is kept for another try or a cancel
+    ds.Cancel();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("NOM"))->AsString(), QStringLiteral("nuevo"));
+
+    ds.Close();
+    ds.width = 3;
+    try {
+        ds.Open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("QryHook: The rows carry 3 columns for 2 field definitions"));
+    }
+    EXPECT_FALSE(ds.Active());
+    EXPECT_EQ(ds.FieldCount(), 0);
+}
