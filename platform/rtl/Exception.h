@@ -52,6 +52,7 @@ VELMOR_EXCEPTION(EIntOverflow, Exception);
 VELMOR_EXCEPTION(ERangeError, Exception);
 VELMOR_EXCEPTION(EInvalidPointer, Exception);
 VELMOR_EXCEPTION(EInvalidOperation, Exception);
+VELMOR_EXCEPTION(EInvalidCast, Exception);
 VELMOR_EXCEPTION(EResNotFound, Exception);
 VELMOR_EXCEPTION(EComponentError, Exception);
 VELMOR_EXCEPTION(EFilerError, Exception);
