@@ -7,6 +7,8 @@
 #include "vcl/ModalRun_p.h"
 #include "vcl/TApplicationEvents.h"
 #include "vcl/TForm.h"
+#include "vcl/TMainMenu.h"
+#include "vcl/TMenuItem.h"
 #include "vcl/TScreen.h"
 
 #include <QAbstractButton>
@@ -368,6 +370,14 @@ bool ApplicationKeyFilter::eventFilter(QObject* watched, QEvent* event)
     TWinControl* target = winControlOf(w);
     if (!target)
         return false;
+    // Menu short-cuts come before the key is typed, on every form around the control.
+    if (const TShortCut sc = KeyToShortCut(ke->key(), ke->modifiers()); sc != scNone)
+        for (TControl* c = target; c; c = c->Parent())
+            if (auto* f = dynamic_cast<TForm*>(c); f && f->Menu())
+                if (TMenuItem* item = f->Menu()->Items()->FindShortCut(sc); item && item->Enabled()) {
+                    item->Click();
+                    return true;
+                }
     const QChar original = keyChar(ke);
     if (original.isNull())
         return false;

@@ -84,6 +84,30 @@ QKeySequence ShortCutToKeySequence(TShortCut sc)
     return QKeySequence(QKeyCombination(m, key));
 }
 
+TShortCut KeyToShortCut(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    unsigned short vk = 0;
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        vk = (unsigned short)qtKey;
+    else if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        vk = (unsigned short)(0x70 + (qtKey - Qt::Key_F1));
+    else
+        for (const auto& k : kKeys)
+            if (k.key == qtKey || (qtKey == Qt::Key_Enter && k.key == Qt::Key_Return) ||
+                (qtKey == Qt::Key_Backtab && k.key == Qt::Key_Tab))
+                vk = k.vk;
+    if (vk == 0)
+        return scNone;
+    unsigned short shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= scShift;
+    if (modifiers & Qt::ControlModifier)
+        shift |= scCtrl;
+    if (modifiers & Qt::AltModifier)
+        shift |= scAlt;
+    return ShortCut(vk, shift);
+}
+
 QString ShortCutToText(TShortCut sc)
 {
     const QString name = vkName(sc & 0xFF);
@@ -132,6 +156,9 @@ TShortCut TextToShortCut(const QString& text)
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), m_action(new QAction)
 {
+    // The menu's owner form matches short-cuts itself, first item first as the platform does;
+    // Qt would refuse two items with one short-cut as ambiguous.
+    m_action->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(m_action, &QAction::triggered, m_action, [this] { Click(); });
 }
 
@@ -227,6 +254,19 @@ TMenuItem* TMenuItem::Find(const QString& caption) const
     for (TMenuItem* i : m_items)
         if (QString(i->m_caption).remove(QLatin1Char('&')).compare(want, Qt::CaseInsensitive) == 0)
             return i;
+    return nullptr;
+}
+
+TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) const
+{
+    if (shortCut == scNone)
+        return nullptr;
+    for (TMenuItem* i : m_items) {
+        if (i->m_shortCut == shortCut)
+            return i;
+        if (TMenuItem* found = i->FindShortCut(shortCut))
+            return found;
+    }
     return nullptr;
 }
 

@@ -23,6 +23,8 @@ QKeySequence ShortCutToKeySequence(TShortCut shortCut);
 // "Ctrl+Q", "Alt+Q", "Shift+F5"; "" for none. EConvertError for text it cannot read.
 TShortCut TextToShortCut(const QString& text);
 QString ShortCutToText(TShortCut shortCut);
+// The short-cut a Qt key press stands for; scNone for keys the platform has no code for.
+TShortCut KeyToShortCut(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class TMenuItem : public TComponent {
     VELMOR_CLASS(TMenuItem, TComponent)
@@ -59,6 +61,9 @@ class TMenuItem : public TComponent {
     // The action that stands for this item in its parent's menu (the sub-menu's for a parent).
     QAction* EntryAction();
     QMenu* SubMenu() const { return m_menu; }
+    // The first item at any depth below this one with that short-cut, enabled or not.
+    TMenuItem* FindShortCut(TShortCut shortCut) const;
+
     // Brings the Qt menus of this item and its sub-items in line with the tree.
     void Rebuild();
 

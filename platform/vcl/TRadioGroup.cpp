@@ -94,7 +94,11 @@ void TRadioGroup::layout()
     const int colWidth = w / m_columns, rowHeight = rows ? h / rows : h;
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         const int col = i / rows, row = i % rows;
-        m_buttons[size_t(i)]->setGeometry(l + col * colWidth, t + row * rowHeight, colWidth, rowHeight);
+        QRadioButton* b = m_buttons[size_t(i)];
+        // As wide as its text: a click beside the text is no pick.
+        const int bw = std::min(colWidth, b->sizeHint().width());
+        const int bh = std::min(rowHeight, b->sizeHint().height());
+        b->setGeometry(l + col * colWidth, t + row * rowHeight + (rowHeight - bh) / 2, bw, bh);
     }
 }
 
