@@ -187,6 +187,75 @@ void* sqliteStatement(const QSqlQuery& query)
                              .arg(column, v.toString(), QLatin1String(what)));
 }
 
+// Digits at s[pos .. pos+n), or -1.
+int digits(const QString& s, int pos, int n)
+{
+    if (pos + n > s.size())
+        return -1;
+    int value = 0;
+    for (int i = pos; i < pos + n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "HH:MM[:SS[.f...]]" from pos to the end.
+bool parseTime(const QString& s, int pos, QTime& time)
+{
+    const int h = digits(s, pos, 2), m = digits(s, pos + 3, 2);
+    if (h < 0 || m < 0 || s.at(pos + 2) != QLatin1Char(':'))
+        return false;
+    int sec = 0, ms = 0;
+    int end = pos + 5;
+    if (end < s.size()) {
+        if (s.at(end) != QLatin1Char(':') || (sec = digits(s, end + 1, 2)) < 0)
+            return false;
+        end += 3;
+        if (end < s.size()) {
+            if (s.at(end) != QLatin1Char('.') && s.at(end) != QLatin1Char(','))
+                return false;
+            int scale = 100;
+            for (int i = end + 1; i < s.size(); ++i, scale /= 10) {
+                const char16_t c = s.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return false;
+                ms += (c - u'0') * scale;   // digits past the thousandth add nothing
+            }
+        }
+    }
+    time = QTime(h, m, sec, ms);
+    return time.isValid();
+}
+
+bool parseIsoText(const QString& s, TDateTime& value)
+{
+    if (s.size() >= 5 && s.size() <= 15 && s.at(2) == QLatin1Char(':')) {
+        QTime t;
+        if (!parseTime(s, 0, t))
+            return false;
+        value = fromQTime(t);
+        return true;
+    }
+    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
+    if (y < 0 || mo < 0 || d < 0 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
+        return false;
+    const QDate date(y, mo, d);
+    if (!date.isValid())
+        return false;
+    QTime time(0, 0);
+    if (s.size() > 10) {
+        if ((s.at(10) != QLatin1Char(' ') && s.at(10) != QLatin1Char('T')) || !parseTime(s, 11, time))
+            return false;
+    }
+    const double days = fromQDate(date);
+    const double frac = fromQTime(time);
+    value = days >= 0 ? days + frac : days - frac;
+    return true;
+}
+
 TDateTime dateTimeValue(const QVariant& v, const QString& column)
 {
     switch (v.typeId()) {
@@ -197,22 +266,11 @@ TDateTime dateTimeValue(const QVariant& v, const QString& column)
     default: break;
     }
     // Text, as SQLite stores dates: "2024-03-01", "2024-03-01 10:20:30[.zzz]", "10:20:30".
-    QString s = v.toString().trimmed();
-    if (s.size() > 10 && s.at(10) == QLatin1Char(' '))
-        s[10] = QLatin1Char('T');
-    if (s.size() == 10) {
-        const QDate d = QDate::fromString(s, Qt::ISODate);
-        if (d.isValid())
-            return fromQDate(d);
-    } else if (s.size() >= 5 && s.size() <= 12 && s.at(2) == QLatin1Char(':')) {
-        const QTime t = QTime::fromString(s, Qt::ISODateWithMs);
-        if (t.isValid())
-            return fromQTime(t);
-    } else {
-        const QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
-        if (dt.isValid())
-            return fromQDateTime(dt);
-    }
+    // Read by hand: QDateTime's parser consults the time-zone files for every value.
+    const QString s = v.toString().trimmed();
+    TDateTime t = 0;
+    if (parseIsoText(s, t))
+        return t;
     badValue(v, column, "date-time");
 }
 
@@ -268,11 +326,18 @@ Variant toVariant(const QVariant& v, TFieldType type, const QString& column)
 QString isoText(TDateTime value, TFieldType declared)
 {
     const QDateTime dt = toQDateTime(value);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    const QString date = QStringLiteral("%1-%2-%3").arg(d.year(), 4, 10, QLatin1Char('0'))
+                             .arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
+    const QString time = QStringLiteral("%1:%2:%3.%4").arg(t.hour(), 2, 10, QLatin1Char('0'))
+                             .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'))
+                             .arg(t.msec(), 3, 10, QLatin1Char('0'));
     if (declared == ftDate)
-        return dt.date().toString(Qt::ISODate);
+        return date;
     if (declared == ftTime)
-        return dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        return time;
+    return date + QLatin1Char(' ') + time;
 }
 
 QVariant dateValue(const Variant& v, TFieldType declared, Dialect dialect)
@@ -336,7 +401,8 @@ QDateTime toQDateTime(TDateTime value)
         ms -= qint64(kMsPerDay);
         day += value < 0 ? -1 : 1;
     }
-    return QDateTime(kEpoch.addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    // A zone-less value: UTC only so that no time-zone file is read; the digits are what count.
+    return QDateTime(kEpoch.addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
 }
 
 QVariant toSqlValue(const Variant& value, TFieldType declared, Dialect dialect)

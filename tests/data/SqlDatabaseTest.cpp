@@ -265,3 +265,46 @@ TEST(SqlLogin, LoginPromptAsksOnLoginForTheLogin)
 }
 
 } // namespace
+
+namespace {
+
+// SQLite keeps date-times as whatever text was stored; the usual spellings read back.
+TEST(SqlSqliteDates, StoredTextsReadAsDateTimes)
+{
+    struct Case { const char* stored; TDateTime expected; };
+    const Case cases[] = {
+        {"2024-03-01", EncodeDate(2024, 3, 1)},
+        {"2024-03-01 10:20:30", EncodeDate(2024, 3, 1) + EncodeTime(10, 20, 30, 0)},
+        {"2024-03-01T10:20:30.5", EncodeDate(2024, 3, 1) + EncodeTime(10, 20, 30, 500)},
+        {"2024-03-01 10:20:30.123456", EncodeDate(2024, 3, 1) + EncodeTime(10, 20, 30, 123)},
+        {"1899-12-30 06:00", 0.25},
+        {"1899-12-29 06:00", -1.25},
+    };
+    SDatabase db;
+    db.Params().SetValues(QStringLiteral("DATABASE"),
+                          testsupport::freshDir(QStringLiteral("SqlSqliteDates")) + QStringLiteral("/d.db"));
+    db.ExecSQL(QStringLiteral("CREATE TABLE d (n INTEGER, hora TIMESTAMP)"));
+    int n = 0;
+    for (const Case& c : cases)
+        db.ExecSQL(QStringLiteral("INSERT INTO d VALUES (:n, :t)"), std::vector<Variant>{Variant(n++), Variant(c.stored)});
+    SQuery q;
+    q.SetDatabase(&db);
+    q.SQL().SetText(QStringLiteral("SELECT hora FROM d ORDER BY n"));
+    q.Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_NEAR(q.FieldByName(QStringLiteral("hora"))->AsDateTime(), c.expected, 1e-9);
+        q.Next();
+    }
+    q.Close();
+    db.ExecSQL(QStringLiteral("INSERT INTO d VALUES (99, '31/12/2024')"));
+    try {
+        q.Open();
+        ADD_FAILURE() << "opened";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Column 'hora': '31/12/2024' is not a valid date-time")))
+            << e.Message().toStdString();
+    }
+}
+
+} // namespace
