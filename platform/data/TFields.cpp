@@ -16,9 +16,13 @@ TField* TFields::Fields(int index) const
 void TFields::rehash() const
 {
     m_byName.clear();
+    m_exact.clear();
     // The first of two same-named fields wins, as a linear search would find it.
     for (auto it = m_fields.rbegin(); it != m_fields.rend(); ++it)
         m_byName.insert((*it)->FieldName().toUpper(), *it);
+    for (TField* f : m_fields)
+        if (m_byName.value(f->FieldName().toUpper()) == f)
+            m_exact.insert(f->FieldName(), f);
     m_hashValid = true;
 }
 
@@ -26,6 +30,8 @@ TField* TFields::FindField(const QString& name) const
 {
     if (!m_hashValid)
         rehash();
+    if (TField* f = m_exact.value(name, nullptr))
+        return f;
     return m_byName.value(name.toUpper(), nullptr);
 }
 

@@ -34,5 +34,6 @@ private:
     TDataSet* m_dataSet;
     std::vector<TField*> m_fields;
     mutable QHash<QString, TField*> m_byName;   // upper-cased names
+    mutable QHash<QString, TField*> m_exact;    // names as written: the usual probe, no copy
     mutable bool m_hashValid = false;
 };
