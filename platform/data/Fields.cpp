@@ -21,6 +21,7 @@
 #include "rtl/FormatFloat.h"
 #include "rtl/SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -260,14 +261,22 @@ QString TFloatField::GetText(bool displayText) const
         for (int i = int(whole.size()) - 3; i > 0; i -= 3)
             whole.insert(i, fs.ThousandSeparator);
         QString number = frac.isEmpty() ? whole : whole + fs.DecimalSeparator + frac;
+        // The settings' positive and negative money shapes: '$' the symbol, '1' the amount.
+        static const char* const positive[] = {"$1", "1$", "$ 1", "1 $"};
+        static const char* const negative[] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
+                                               "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+        const char* shape = v < 0 && rounded != 0 ? negative[std::clamp(fs.NegCurrFormat, 0, 15)]
+                                                  : positive[std::clamp(fs.CurrencyFormat, 0, 3)];
         QString text;
-        switch (fs.CurrencyFormat) {
-        case 1: text = number + fs.CurrencyString; break;
-        case 2: text = fs.CurrencyString + QLatin1Char(' ') + number; break;
-        case 3: text = number + QLatin1Char(' ') + fs.CurrencyString; break;
-        default: text = fs.CurrencyString + number; break;
+        for (const char* c = shape; *c; ++c) {
+            if (*c == '$')
+                text += fs.CurrencyString;
+            else if (*c == '1')
+                text += number;
+            else
+                text += QLatin1Char(*c);
         }
-        return v < 0 ? QLatin1Char('-') + text : text;
+        return text;
     }
     return TNumericField::GetText(displayText);
 }

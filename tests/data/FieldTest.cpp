@@ -14,6 +14,7 @@
 #include "data/TWideStringField.h"
 #include "data/TWordField.h"
 #include "rtl/DateTime.h"
+#include "rtl/FormatSettings.h"
 #include "rtl/Exception.h"
 #include "vcl/TComponent.h"
 
@@ -166,6 +167,16 @@ TEST(Fields, DisplayTextLabelsAndGetText)
     EXPECT_EQ(tip->DisplayLabel(), QStringLiteral("Tipo Contabilización"));
     EXPECT_EQ(val->DisplayLabel(), QStringLiteral("VAL_TRAN"));
     EXPECT_EQ(val->DisplayText(), QStringLiteral("$1,234.50"));
+    {
+        const TFormatSettings saved = FormatSettings();
+        FormatSettings().NegCurrFormat = 0;
+        FormatSettings().CurrencyString = QStringLiteral("US$");
+        m.ds->Edit();
+        val->SetAsFloat(-0.5);
+        EXPECT_EQ(val->DisplayText(), QStringLiteral("(US$0.50)"));
+        m.ds->Cancel();
+        FormatSettings() = saved;
+    }
     EXPECT_EQ(val->Text(), QStringLiteral("1234.5"));
     EXPECT_EQ(blob->DisplayText(), QStringLiteral("(BLOB)"));
     EXPECT_EQ(blob->AsBytes(), QByteArray("\x89PNG", 4));
