@@ -27,10 +27,14 @@ inline QString env(const char* name, const QString& fallback)
     return v.isEmpty() ? fallback : v;
 }
 
-// The PostgreSQL connection settings: VELMOR_PG_* or the fixture's server in the build folder.
+// The PostgreSQL connection settings: VELMOR_PG_* or the fixture's server in the build folder
+// (whose socket may live in the folder that pgdata/socket-dir names).
 inline void pgParams(TStringList& p)
 {
-    const QString dir = QString::fromUtf8(VELMOR_PG_DIR);
+    QString dir = QString::fromUtf8(VELMOR_PG_DIR);
+    QFile pointer(dir + QStringLiteral("/socket-dir"));
+    if (pointer.open(QIODevice::ReadOnly))
+        dir = QString::fromUtf8(pointer.readAll()).trimmed();
     p.SetValues(QStringLiteral("DriverID"), QStringLiteral("PG"));
     p.SetValues(QStringLiteral("SERVER"), env("VELMOR_PG_HOST", dir) + QLatin1Char(':')
                                               + env("VELMOR_PG_PORT", QStringLiteral("54329")));
