@@ -1,0 +1,9 @@
+#include "package/TNavButton.h"
+
+VELMOR_REGISTER_CLASS(TNavButton, c)
+{
+}
+
+TNavButton::TNavButton(TComponent* owner) : TButton(owner)
+{
+}
