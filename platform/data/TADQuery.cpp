@@ -165,7 +165,9 @@ void TADQuery::InternalPost(std::vector<Variant>& values, int row)
     checkAutoInc(values, row >= 0 ? &before : nullptr);
 
     if (!m_cachedUpdates) {
-        writeNow(row < 0 ? ChangeKind::Insert : ChangeKind::Modify, values, before);
+        const Variant generated = writeNow(row < 0 ? ChangeKind::Insert : ChangeKind::Modify, values, before);
+        if (!generated.IsEmpty())
+            values[size_t(autoIncColumn())] = generated;
         return;
     }
 
@@ -200,7 +202,7 @@ void TADQuery::InternalDelete(int row)
     m_changes.push_back({ChangeKind::Delete, row, std::move(values)});
 }
 
-void TADQuery::writeNow(ChangeKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original)
+Variant TADQuery::writeNow(ChangeKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original)
 {
     SDatabase* db = Connection();
     if (!db)
@@ -212,8 +214,9 @@ void TADQuery::writeNow(ChangeKind kind, const std::vector<Variant>& values, con
     else
         runPlain(sqlsupport::savepointSql(kChangeSavepoint, dialect));
     Statements statements;
+    Variant generated;
     try {
-        write(statements, kind, values, original);
+        generated = write(statements, kind, values, original);
     } catch (...) {
         if (own)
             db->Rollback();
@@ -225,6 +228,7 @@ void TADQuery::writeNow(ChangeKind kind, const std::vector<Variant>& values, con
         db->Commit();
     else if (const QString rel = sqlsupport::releaseSql(kChangeSavepoint, dialect); !rel.isEmpty())
         runPlain(rel);
+    return generated;
 }
 
 QString TADQuery::tableName()
@@ -248,7 +252,7 @@ void TADQuery::runPlain(const QString& sql)
         DatabaseError(sqlsupport::errorText(q, db->Secret()));
 }
 
-void TADQuery::write(Statements& statements, ChangeKind kind, const std::vector<Variant>& values,
+Variant TADQuery::write(Statements& statements, ChangeKind kind, const std::vector<Variant>& values,
                      const std::vector<Variant>& original)
 {
     SDatabase* db = Connection();
@@ -303,6 +307,8 @@ void TADQuery::write(Statements& statements, ChangeKind kind, const std::vector<
         }
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        if (autoInc >= 0 && db->SqlDialect() == sqlsupport::Dialect::PostgreSQL)
+            sql += QStringLiteral(" RETURNING ") + sqlsupport::checkedIdentifier(defs[autoInc].Name);
         break;
     }
     case ChangeKind::Modify: {
@@ -315,7 +321,7 @@ void TADQuery::write(Statements& statements, ChangeKind kind, const std::vector<
             types.push_back(defs[c].DataType);
         }
         if (sets.isEmpty())
-            return;
+            return Variant();
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), whereClause());
         break;
     }
@@ -342,7 +348,27 @@ void TADQuery::write(Statements& statements, ChangeKind kind, const std::vector<
             DatabaseError(QStringLiteral("Record not found or changed by another user"));
         if (n > 1)
             DatabaseError(QStringLiteral("The change would affect %1 rows instead of one: set KeyFields").arg(n));
+        return Variant();
     }
+    if (autoInc < 0)
+        return Variant();
+    QVariant id;
+    switch (db->SqlDialect()) {
+    case sqlsupport::Dialect::PostgreSQL:
+        if (q.next())
+            id = q.value(0);
+        q.finish();
+        break;
+    case sqlsupport::Dialect::SQLite:
+        // An SQLite auto-increment column is the row id.
+        id = q.lastInsertId();
+        break;
+    default:
+        break;
+    }
+    bool ok = false;
+    const qint64 n = id.toLongLong(&ok);
+    return ok ? Variant(int(n)) : Variant();
 }
 
 int TADQuery::ApplyUpdates(int maxErrors)
@@ -366,6 +392,7 @@ int TADQuery::ApplyUpdates(int maxErrors)
 
     int errors = 0;
     std::vector<Change*> written;
+    std::vector<std::pair<int, Variant>> numbers;   // server numbers, shown once committed
     Statements statements;
     const QString release = sqlsupport::releaseSql(kChangeSavepoint, dialect);
     try {
@@ -379,7 +406,9 @@ int TADQuery::ApplyUpdates(int maxErrors)
                     const Variant* r = Records().Row(c->row);
                     values.assign(r, r + Records().ColumnCount());
                 }
-                write(statements, c->kind, values, c->original);
+                Variant generated = write(statements, c->kind, values, c->original);
+                if (!generated.IsEmpty())
+                    numbers.emplace_back(c->row, std::move(generated));
                 if (!release.isEmpty())
                     runPlain(release);
                 written.push_back(c);
@@ -416,6 +445,12 @@ int TADQuery::ApplyUpdates(int maxErrors)
     }
     for (Change* c : written)
         c->applied = true;
+    if (!numbers.empty()) {
+        const int col = autoIncColumn();
+        for (auto& [row, number] : numbers)
+            Records().Value(row, col) = std::move(number);
+        Resync();
+    }
     return errors;
 }
 

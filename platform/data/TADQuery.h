@@ -9,7 +9,8 @@
 // (checked to be plain identifiers) and carry every value as a bound parameter.
 //
 // An auto-increment column (AutoIncField, or a persistent TAutoIncField) is numbered by the
-// server: it is left out of the INSERT and the client may not set it. SetServerAutoInc(false)
+// server: it is left out of the INSERT and the client may not set it; the number the server
+// gave comes back into the row (SQLite and PostgreSQL). SetServerAutoInc(false)
 // makes it an ordinary column that the client assigns and the INSERT sends.
 #include "data/TDataSet.h"
 #include "data/TParams.h"
@@ -94,11 +95,12 @@ private:
     // Prepared statements of one apply, by text. They must outlive the rollback of a failed
     // change: PostgreSQL cannot free a statement inside an aborted transaction.
     using Statements = std::map<QString, std::unique_ptr<QSqlQuery>>;
-    // Runs one change's statement; raises EDatabaseError with the driver's reason.
-    void write(Statements& statements, ChangeKind kind, const std::vector<Variant>& values,
-               const std::vector<Variant>& original);
+    // Runs one change's statement; raises EDatabaseError with the driver's reason. An insert
+    // returns the number the server gave the auto-increment column (Empty when none or unknown).
+    Variant write(Statements& statements, ChangeKind kind, const std::vector<Variant>& values,
+                  const std::vector<Variant>& original);
     // Writes one change at once (CachedUpdates off), in a transaction or savepoint of its own.
-    void writeNow(ChangeKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original);
+    Variant writeNow(ChangeKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original);
     void runPlain(const QString& sql);
 
     std::unique_ptr<SqlCommand> m_command;

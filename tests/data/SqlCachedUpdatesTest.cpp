@@ -138,10 +138,24 @@ TEST_P(SqlCachedUpdatesTest, AutoIncrementIsNumberedByTheServerOrByTheClient)
         q.FieldByName(QStringLiteral("TXT_ERRO"))->SetAsString(QLatin1String(text));
         q.Post();
     }
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("RMT_ERRO"))->IsNull());
     ASSERT_EQ(q.ApplyUpdates(-1), 0);
     q.CommitUpdates();
-    EXPECT_EQ(valueOf(QStringLiteral("SELECT rmt_erro FROM gn_dloge WHERE txt_erro = 'segundo'")),
-              valueOf(QStringLiteral("SELECT rmt_erro FROM gn_dloge WHERE txt_erro = 'primero'")) + 1);
+    const int first = valueOf(QStringLiteral("SELECT rmt_erro FROM gn_dloge WHERE txt_erro = 'primero'"));
+    EXPECT_EQ(valueOf(QStringLiteral("SELECT rmt_erro FROM gn_dloge WHERE txt_erro = 'segundo'")), first + 1);
+    // The server's numbers come back into the rows.
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("RMT_ERRO"))->AsInteger(), first);
+    q.Next();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("RMT_ERRO"))->AsInteger(), first + 1);
+
+    // Without the cache the post writes at once and shows the number straight away.
+    q.SetCachedUpdates(false);
+    q.Append();
+    q.FieldByName(QStringLiteral("ACT_HORA"))->SetAsDateTime(EncodeDate(2024, 5, 1));
+    q.Post();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("RMT_ERRO"))->AsInteger(), first + 2);
+    q.SetCachedUpdates(true);
 
     // Switched off, the column is an ordinary one the client fills and the INSERT sends.
     q.Close();
