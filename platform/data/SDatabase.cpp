@@ -129,8 +129,21 @@ bool SDatabase::Connected() const
     return QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
+void SDatabase::Loaded()
+{
+    TComponent::Loaded();
+    if (m_connectWhenLoaded) {
+        m_connectWhenLoaded = false;
+        Open();
+    }
+}
+
 void SDatabase::SetConnected(bool connected)
 {
+    if (IsLoading()) {
+        m_connectWhenLoaded = connected;
+        return;
+    }
     if (connected == Connected())
         return;
     if (connected)

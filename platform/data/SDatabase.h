@@ -70,6 +70,8 @@ class SDatabase : public TComponent {
     void SetConnected(bool connected);
     void Open() { SetConnected(true); }
     void Close() { SetConnected(false); }
+    // Connected = True read from a resource connects once loading ended.
+    void Loaded() override;
 
     // Runs a statement without a dataset; returns the rows it affected (-1 when the driver
     // cannot tell). Parameters are the statement's ":NAME" markers, bound from params by name
@@ -114,6 +116,7 @@ private:
     TStringList m_params;
     bool m_loginPrompt = false;
     bool m_inTransaction = false;
+    bool m_connectWhenLoaded = false;
     QString m_connectionName;
     std::vector<TMapRule> m_mapRules;
     std::vector<SqlCommand*> m_commands;   // statements prepared on this connection

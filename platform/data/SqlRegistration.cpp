@@ -41,6 +41,7 @@ VELMOR_REGISTER_CLASS(SDatabase, c)
                    for (const QString& line : lines)
                        d.Params().Add(line);
                })
+        .Property("Connected", &SDatabase::Connected, &SDatabase::SetConnected)
         .Property("LoginPrompt", &SDatabase::LoginPrompt, &SDatabase::SetLoginPrompt)
         .Property("DriverName", &SDatabase::DriverName, &SDatabase::SetDriverName)
         .Property("STransac", &SDatabase::STransac, &SDatabase::SetSTransac)

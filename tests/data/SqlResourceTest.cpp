@@ -40,6 +40,7 @@ const char* kModule = R"(object TstSqlDtm: TTstSqlDtm
     Params.Strings = (
       'DriverID=SQLite'
       'DATABASE=%1')
+    Connected = False
     LoginPrompt = False
     STransac = False
     SIsolationLevel = 0
@@ -96,6 +97,19 @@ TEST(SqlResource, DeclaredConnectionAndQueriesWork)
     cache->Post();
     EXPECT_EQ(cache->ApplyUpdates(-1), 0);
     EXPECT_EQ(db->ExecSQL(QStringLiteral("UPDATE gn_dloge SET cod_prog = 'X' WHERE rmt_erro = 1")), 1);
+}
+
+TEST(SqlResource, ConnectedIsHonouredOnceLoaded)
+{
+    const QString file = QDir(testsupport::freshDir(QStringLiteral("SqlResourceConnected"))).filePath(QStringLiteral("c.db"));
+    // Connected comes before Params here: the connection waits for the whole object.
+    const QString text = QStringLiteral("object TstSqlDtm: TTstSqlDtm\n  object DBGnLibre: SDatabase\n"
+                                        "    Connected = True\n    Params.Strings = (\n      'DATABASE=%1')\n"
+                                        "    AfterConnect = DBGnLibreAfterConnect\n  end\nend\n").arg(file);
+    TTstSqlDtm dtm(nullptr);
+    ReadComponentResource(&dtm, ParseResource(text, QStringLiteral("TstSqlDtm")));
+    EXPECT_TRUE(static_cast<SDatabase*>(dtm.FindComponent(QStringLiteral("DBGnLibre")))->Connected());
+    EXPECT_EQ(dtm.connects, 1);
 }
 
 TEST(SqlResource, UnsupportedTransactionSettingsAreLoadErrors)
