@@ -216,7 +216,6 @@ void TDataSet::bindFields()
     m_calcSlots.assign(m_hasCalc ? kCalcSlots : 0, CalcSlot());
     for (CalcSlot& s : m_calcSlots)
         s.values.assign(size_t(slot), Variant());
-    m_nullCalc.assign(size_t(slot), Variant::Null());
     invalidateCalc();
 }
 
@@ -326,11 +325,6 @@ void TDataSet::doClose()
     DataEvent(TDataEvent::DataSetChange);
     if (AfterClose)
         AfterClose(this);
-}
-
-void TDataSet::Notification(TComponent* component, TOperation operation)
-{
-    TComponent::Notification(component, operation);
 }
 
 // ---------------------------------------------------------------- order and position

@@ -139,7 +139,6 @@ protected:
     virtual void InternalDelete(int row);
 
     void Loaded() override;
-    void Notification(TComponent* component, TOperation operation) override;
 
     // The rows of the open dataset and the row index of the current record (-1 when none).
     RecordStore& Records() { return m_rows; }
@@ -223,9 +222,7 @@ private:
     std::vector<CalcSlot> m_calcSlots;
     int m_calcRow = -1;                  // row being calculated (dsCalcFields)
     std::vector<Variant>* m_calcTarget = nullptr;
-    TDataSetState m_stateBeforeCalc = dsInactive;
     int m_peekRow = -1;                  // row read by ValueAt / DisplayTextAt
-    std::vector<Variant> m_nullCalc;
 
     QString m_filterText;
     bool m_filtered = false;
