@@ -1,0 +1,403 @@
+#include "suite/server/TServerDatabase.h"
+
+#include "rtl/DateTime.h"
+#include "rtl/Exception.h"
+#include "suite/server/SqlText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <atomic>
+#include <mutex>
+#include <set>
+
+namespace {
+
+std::atomic<int> g_connections{0};
+std::mutex g_schemaMutex;
+std::set<QString> g_schemaDone;   // databases whose schema this process has created
+
+QString schemaKey(const TServerConfig& c)
+{
+    return c.IsPostgres() ? QStringLiteral("PG|%1|%2|%3|%4").arg(c.Host).arg(c.Port).arg(c.Database, c.Schema)
+                          : QStringLiteral("SQLITE|") + QFileInfo(c.Database).absoluteFilePath();
+}
+
+const TColumnDef* findColumn(const QStringList& tables, const QString& name)
+{
+    for (const QString& t : tables)
+        if (const TTableDef* def = serverschema::FindTable(t))
+            if (const TColumnDef* c = def->FindColumn(name))
+                return c;
+    return nullptr;
+}
+
+const TProviderParam* findValue(const std::vector<TProviderParam>& values, const QString& name)
+{
+    for (const TProviderParam& p : values)
+        if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+TColumnKind kindOfMetaType(int type)
+{
+    switch (type) {
+    case QMetaType::Short:
+    case QMetaType::UShort: return TColumnKind::SmallInt;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long: return TColumnKind::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float: return TColumnKind::Float;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return TColumnKind::DateTime;
+    case QMetaType::QByteArray: return TColumnKind::Blob;
+    default: return TColumnKind::Text;
+    }
+}
+
+} // namespace
+
+TServerDatabase::TServerDatabase(const TServerConfig& config)
+    : m_config(config), m_name(QStringLiteral("vnmzalpo-server-%1").arg(++g_connections))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(IsPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), m_name);
+    if (IsPostgres()) {
+        db.setDatabaseName(m_config.Database);
+        if (!m_config.Host.isEmpty())
+            db.setHostName(m_config.Host);
+        if (m_config.Port > 0)
+            db.setPort(m_config.Port);
+        db.setUserName(m_config.User);
+        db.setPassword(m_config.Password);
+    } else {
+        if (m_config.Database.trimmed().isEmpty())
+            throw EDatabaseError(QStringLiteral("No se ha configurado el archivo de la base de datos del servidor"));
+        QDir().mkpath(QFileInfo(m_config.Database).absolutePath());
+        db.setDatabaseName(m_config.Database);
+        // The daemon and in-process servers may share the file: wait for a writer, not fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw EDatabaseError(QStringLiteral("No se pudo abrir la base de datos del servidor \"%1\": %2")
+                                 .arg(m_config.Database, why));
+    }
+    try {
+        if (IsPostgres()) {
+            Exec(QStringLiteral("SET client_min_messages TO warning"));
+            if (!m_config.Schema.isEmpty()) {
+                if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$")).match(m_config.Schema).hasMatch())
+                    throw EDatabaseError(QStringLiteral("Nombre de esquema no válido: \"%1\"").arg(m_config.Schema));
+                Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_config.Schema));
+                Exec(QStringLiteral("SET search_path TO %1").arg(m_config.Schema));
+            }
+        } else {
+            Exec(QStringLiteral("PRAGMA journal_mode=WAL")).next();
+            Exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        }
+        ensureSchema();
+    } catch (...) {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+        throw;
+    }
+}
+
+TServerDatabase::~TServerDatabase()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void TServerDatabase::ensureSchema()
+{
+    const QString key = schemaKey(m_config);
+    std::lock_guard lock(g_schemaMutex);
+    if (g_schemaDone.count(key))
+        return;
+    Begin();
+    try {
+        for (const TTableDef& t : serverschema::Tables())
+            for (const QString& sql : serverschema::CreateStatements(t, IsPostgres()))
+                Exec(sql);
+        Commit();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    g_schemaDone.insert(key);
+}
+
+QString TServerDatabase::EngineCode() const
+{
+    return IsPostgres() ? QStringLiteral("PG") : QStringLiteral("SQLITE");
+}
+
+QString TServerDatabase::DatabaseName() const
+{
+    return IsPostgres() ? m_config.Database : QFileInfo(m_config.Database).fileName();
+}
+
+QString TServerDatabase::ServerName() const
+{
+    if (IsPostgres())
+        return m_config.Host.isEmpty() || m_config.Host.startsWith(QLatin1Char('/')) ? QHostInfo::localHostName()
+                                                                                   : m_config.Host;
+    return QHostInfo::localHostName();
+}
+
+QSqlDatabase TServerDatabase::Connection() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void TServerDatabase::fail(const QSqlQuery& q, const QString& sql) const
+{
+    Q_UNUSED(sql);
+    QString why = q.lastError().databaseText();
+    if (why.isEmpty())
+        why = q.lastError().text();
+    throw EDatabaseError(why.trimmed());
+}
+
+QSqlQuery TServerDatabase::Exec(const QString& sql, const std::vector<TProviderParam>& values)
+{
+    const sqltext::TPositional p = sqltext::ToPositional(sql);
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    if (p.Names.isEmpty()) {
+        if (!q.exec(p.Sql))
+            fail(q, sql);
+        return q;
+    }
+    if (!q.prepare(p.Sql))
+        fail(q, sql);
+    for (const QString& name : p.Names) {
+        const TProviderParam* v = findValue(values, name);
+        if (!v)
+            throw EDatabaseError(QStringLiteral("Falta el valor del parámetro \"%1\"").arg(name));
+        q.addBindValue(ToSql(v->Value, v->Type));
+    }
+    if (!q.exec())
+        fail(q, sql);
+    return q;
+}
+
+TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TProviderParam>& values, bool readOnly)
+{
+    if (readOnly) {
+        if (IsPostgres()) {
+            Begin();
+            Exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        } else {
+            Exec(QStringLiteral("PRAGMA query_only = 1"));
+        }
+    }
+    auto done = [&](bool ok) {
+        if (!readOnly)
+            return;
+        if (IsPostgres()) {
+            if (ok)
+                Commit();
+            else
+                Rollback();
+        } else {
+            QSqlQuery(Connection()).exec(QStringLiteral("PRAGMA query_only = 0"));
+        }
+    };
+    TProviderResult result;
+    try {
+        QSqlQuery q = Exec(sql, values);
+        const QSqlRecord rec = q.record();
+        const QStringList tables = sqltext::TablesOf(sql);
+        struct Col {
+            TColumnKind kind;
+            bool known;
+        };
+        std::vector<Col> cols;
+        for (int i = 0; i < rec.count(); ++i) {
+            const QSqlField f = rec.field(i);
+            const TColumnDef* def = findColumn(tables, f.name());
+            if (!def)
+                for (const TTableDef& t : serverschema::Tables())
+                    if ((def = t.FindColumn(f.name())))
+                        break;
+            TProviderColumn c;
+            if (def) {
+                c.Name = def->Name;
+                c.Type = serverschema::FieldType(def->Kind);
+                c.Size = def->Kind == TColumnKind::Text ? def->Size : 0;
+                cols.push_back({def->Kind, true});
+            } else {
+                // An expression: PostgreSQL tells its type, SQLite only its values (below).
+                c.Name = f.name().toUpper();
+                const TColumnKind k = IsPostgres() ? kindOfMetaType(f.metaType().id()) : TColumnKind::Text;
+                c.Type = serverschema::FieldType(k);
+                cols.push_back({k, IsPostgres()});
+            }
+            result.Columns.push_back(c);
+        }
+        while (q.next()) {
+            std::vector<Variant> row;
+            row.reserve(cols.size());
+            for (int i = 0; i < int(cols.size()); ++i) {
+                const QVariant v = q.value(i);
+                Col& c = cols[size_t(i)];
+                if (!c.known && !v.isNull()) {
+                    c.kind = kindOfMetaType(v.metaType().id());
+                    c.known = true;
+                    result.Columns[size_t(i)].Type = serverschema::FieldType(c.kind);
+                }
+                row.push_back(FromSql(v, c.kind));
+            }
+            result.Rows.push_back(std::move(row));
+        }
+        // Text of unknown width: as wide as its longest value.
+        for (size_t i = 0; i < cols.size(); ++i) {
+            TProviderColumn& c = result.Columns[i];
+            if (c.Type == ftString && c.Size == 0) {
+                int width = 1;
+                for (const auto& r : result.Rows)
+                    if (!r[i].IsNull())
+                        width = std::max(width, int(r[i].ToString().size()));
+                c.Size = width;
+            }
+        }
+    } catch (...) {
+        done(false);
+        throw;
+    }
+    done(true);
+    return result;
+}
+
+void TServerDatabase::Begin()
+{
+    if (!Connection().transaction())
+        throw EDatabaseError(Connection().lastError().text());
+}
+
+void TServerDatabase::Commit()
+{
+    if (!Connection().commit())
+        throw EDatabaseError(Connection().lastError().text());
+}
+
+void TServerDatabase::Rollback()
+{
+    Connection().rollback();
+}
+
+QVariant TServerDatabase::ToSql(const Variant& value, TFieldType type) const
+{
+    if (value.IsEmptyOrNull())
+        return QVariant();
+    const bool isDate = type == ftDateTime || type == ftDate || type == ftTime || type == ftTimeStamp ||
+                        (type == ftUnknown && value.BaseType() == varDate);
+    if (isDate) {
+        const QDateTime dt = FromDateTime(value.ToDate());
+        return IsPostgres() ? QVariant(dt) : QVariant(SqliteDateText(dt));
+    }
+    if (value.IsArray())
+        return QVariant(value.ToBytes());
+    switch (type) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftShortint:
+    case ftByte: return QVariant(value.ToInt());
+    case ftLargeint: return QVariant(value.ToInt64());
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+    case ftSingle:
+    case ftExtended: return QVariant(value.ToDouble());
+    case ftBoolean: return QVariant(value.ToBool() ? 1 : 0);
+    case ftUnknown: break;
+    default: return QVariant(value.ToString());
+    }
+    switch (value.BaseType()) {
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord: return QVariant(value.ToInt());
+    case varLongWord:
+    case varInt64:
+    case varUInt64: return QVariant(value.ToInt64());
+    case varSingle:
+    case varDouble:
+    case varCurrency: return QVariant(value.ToDouble());
+    case varBoolean: return QVariant(value.ToBool() ? 1 : 0);
+    default: return QVariant(value.ToString());
+    }
+}
+
+Variant TServerDatabase::FromSql(const QVariant& v, TColumnKind kind)
+{
+    if (v.isNull())
+        return Variant::Null();
+    switch (kind) {
+    case TColumnKind::SmallInt: return Variant(qint16(v.toInt()));
+    case TColumnKind::Integer:
+    case TColumnKind::Identity: {
+        const qint64 x = v.toLongLong();
+        return x >= INT_MIN && x <= INT_MAX ? Variant(int(x)) : Variant(static_cast<long long>(x));
+    }
+    case TColumnKind::Float: return Variant(v.toDouble());
+    case TColumnKind::Text:
+    case TColumnKind::LongText: return Variant(v.toString());
+    case TColumnKind::Blob: return Variant::FromBytes(v.toByteArray());
+    case TColumnKind::DateTime: {
+        if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate)
+            return Variant::FromDate(ToDateTime(v.toDateTime()));
+        QString s = v.toString().trimmed();
+        if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Int ||
+            v.metaType().id() == QMetaType::LongLong)
+            return Variant::FromDate(v.toDouble());   // a TDateTime stored as a number
+        s.replace(QLatin1Char(' '), QLatin1Char('T'));
+        QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+        if (!dt.isValid())
+            dt = QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0));
+        if (!dt.isValid())
+            throw EDatabaseError(QStringLiteral("\"%1\" no es una fecha válida").arg(v.toString()));
+        return Variant::FromDate(ToDateTime(dt));
+    }
+    }
+    return Variant(v.toString());
+}
+
+TDateTime TServerDatabase::ToDateTime(const QDateTime& value)
+{
+    const QDate d = value.date();
+    const QTime t = value.time();
+    return ComposeDateTime(EncodeDate(d.year(), d.month(), d.day()), EncodeTime(t.hour(), t.minute(), t.second(), t.msec()));
+}
+
+QDateTime TServerDatabase::FromDateTime(TDateTime value)
+{
+    int y, m, d, h, mi, s, ms;
+    DecodeDateTime(value, y, m, d, h, mi, s, ms);
+    return QDateTime(QDate(y, m, d), QTime(h, mi, s, ms));
+}
+
+QString TServerDatabase::SqliteDateText(const QDateTime& value)
+{
+    return value.time().msec() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                               : value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
