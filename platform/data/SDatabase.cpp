@@ -172,15 +172,26 @@ void SDatabase::configure(QSqlDatabase& db, const TStringList& params) const
         break;
     }
     case Dialect::PostgreSQL: {
+        // host[:port]; an IPv6 address takes brackets when a port follows ("[::1]:5432").
         QString host = server;
-        const int colon = server.lastIndexOf(QLatin1Char(':'));
-        if (colon > 0) {
+        QString port;
+        if (server.startsWith(QLatin1Char('['))) {
+            const int close = server.indexOf(QLatin1Char(']'));
+            if (close < 0 || (close + 1 < server.size() && server.at(close + 1) != QLatin1Char(':')))
+                DatabaseError(QStringLiteral("SERVER '%1' is not host[:port]").arg(server));
+            host = server.mid(1, close - 1);
+            if (close + 1 < server.size())
+                port = server.mid(close + 2);
+        } else if (server.count(QLatin1Char(':')) == 1) {
+            host = server.left(server.indexOf(QLatin1Char(':')));
+            port = server.mid(server.indexOf(QLatin1Char(':')) + 1);
+        }
+        if (!port.isNull()) {
             bool ok = false;
-            const int port = server.mid(colon + 1).toInt(&ok);
-            if (!ok || port <= 0 || port > 65535)
+            const int number = port.toInt(&ok);
+            if (!ok || number <= 0 || number > 65535)
                 DatabaseError(QStringLiteral("SERVER '%1' has no valid port after ':'").arg(server));
-            host = server.left(colon);
-            db.setPort(port);
+            db.setPort(number);
         }
         db.setHostName(host);
         db.setDatabaseName(database);

@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         DriverErrorCase{"SqliteWithoutFile", "SQLite", "", "", "needs DATABASE"},
         DriverErrorCase{"PgNoServer", "PG", "/nonexistent/velmor-no-pg:5999", "velmor", "Cannot connect with DriverID 'PG'"},
         DriverErrorCase{"PgBadPort", "PG", "localhost:http", "velmor", "no valid port"},
+        DriverErrorCase{"PgUnclosedBracket", "PG", "[::1:5432", "velmor", "is not host[:port]"},
         // No SQL Server here: either the ODBC driver or the server is missing.
         DriverErrorCase{"MssqlOverOdbc", "MSSQL", "127.0.0.1,1", "VELMOR", "DriverID 'MSSQL'"}),
     [](const auto& info) { return std::string(info.param.name); });
