@@ -24,7 +24,9 @@ class SQuery : public TDataSet {
 
     // The statement's lines; changing them unprepares the statement at the next use.
     TStringList& SQL();
-    // The parameters of the current text, in order of first appearance.
+    // The parameters of the current text, in order of first appearance. A changed text makes
+    // them anew (keeping the type and value of the names that stay), so a TParam& held across
+    // a change of SQL no longer refers to the query's parameter.
     TParams& Params();
     // The resource face of Params (`Params = < item ... >`).
     TParamsCollection* ParamsCollection() const { return m_paramsCollection.get(); }
