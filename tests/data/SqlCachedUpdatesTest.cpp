@@ -108,12 +108,18 @@ TEST_P(SqlCachedUpdatesTest, ApplyCountsErrorsAndRollsBackPastTheLimit)
     EXPECT_EQ(q.ApplyUpdates(-1), 0);
     EXPECT_EQ(count(QStringLiteral("gn_cormt")), 4);
 
-    // Inside the caller's transaction the apply neither commits nor ends it.
+    // Inside the caller's transaction the apply neither commits nor ends it, and past its
+    // limit it undoes only its own writes.
     q.CommitUpdates();
     append(3, QStringLiteral("E"), 1);
+    append(1, QStringLiteral("A"), 1);   // collides
     db().StartTransaction();
-    EXPECT_EQ(q.ApplyUpdates(0), 0);
+    db().ExecSQL(QStringLiteral("INSERT INTO gn_cormt VALUES (9, 'CALLER', 0)"));
+    EXPECT_EQ(q.ApplyUpdates(0), 1);
     EXPECT_TRUE(db().InTransaction());
+    EXPECT_EQ(count(QStringLiteral("gn_cormt")), 5);   // the caller's row, not E
+    EXPECT_EQ(q.ApplyUpdates(-1), 1);
+    EXPECT_EQ(count(QStringLiteral("gn_cormt")), 6);   // E now, within the caller's transaction
     db().Rollback();
     EXPECT_EQ(count(QStringLiteral("gn_cormt")), 4);
 }
