@@ -11,6 +11,7 @@
 #include "vcl/TApplication.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <algorithm>
 #include <random>
 
@@ -74,8 +75,31 @@ QString TDtmGnLibre::SentenciaWhere(SClientDataSet* pQry)
     return Copy(text, w, e - w + 1);
 }
 
+namespace {
+
+// A sort list goes into the statement as text, so only column names (plain, qualified or
+// quoted) and column numbers, each with an optional ASC or DESC, are let through.
+bool isSortList(const QString& list)
+{
+    static const QRegularExpression name(QStringLiteral(
+        R"((?:[A-Za-z_][A-Za-z0-9_$#]*|"[^"]+")(?:\.(?:[A-Za-z_][A-Za-z0-9_$#]*|"[^"]+"))*)"));
+    static const QRegularExpression item(QStringLiteral(R"(^\s*(?:%1|[0-9]+)(?:\s+(?:ASC|DESC))?\s*$)")
+                                             .arg(name.pattern()),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        if (!item.match(part).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void TDtmGnLibre::VerOrden(SQuery* pQuery, const QString& pStFiltro)
 {
+    const bool ordered = !Trim(pStFiltro).isEmpty();
+    if (ordered && !isSortList(pStFiltro))
+        throw Exception(QStringLiteral("El orden \"%1\" no es una lista de columnas válida").arg(pStFiltro));
     pQuery->Close();
     TStringList& sql = pQuery->SQL();
     const QString text = sql.Text();
@@ -84,7 +108,7 @@ void TDtmGnLibre::VerOrden(SQuery* pQuery, const QString& pStFiltro)
         sql.Clear();
         sql.Add(select);
     }
-    if (!Trim(pStFiltro).isEmpty())
+    if (ordered)
         sql.Add(QStringLiteral(" ORDER BY ") + pStFiltro);
     pQuery->Open();
 }

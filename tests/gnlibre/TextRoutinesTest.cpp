@@ -115,6 +115,29 @@ TEST_F(SortOrderTest, ReplacesTheOrderAndReopens)
     EXPECT_TRUE(m_query.Active());
 }
 
+TEST_F(SortOrderTest, OnlyColumnListsAreTakenAsSortOrders)
+{
+    m_query.SQL().Add(QStringLiteral("SELECT * FROM NM_SAPMC ORDER BY COD_EMPR"));
+    m_query.Open();
+    for (const char* good : {"COD_CUEN", "2 desc, COD_EMPR", "\"COD_CUEN\" DESC", "NM_SAPMC.COD_CUEN ASC"}) {
+        G::VerOrden(&m_query, QString::fromLatin1(good));
+        EXPECT_TRUE(m_query.Active()) << good;
+    }
+    EXPECT_EQ(codes(), (QStringList{QStringLiteral("11"), QStringLiteral("22"), QStringLiteral("33")}));
+    const QStringList before = QStringList(m_query.SQL().Items());
+    for (const char* bad : {"COD_CUEN; DELETE FROM NM_SAPMC", "COD_CUEN DESC --", "(SELECT 1)", "COD_CUEN,", "1 + 1"}) {
+        try {
+            G::VerOrden(&m_query, QString::fromLatin1(bad));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("El orden \"%1\" no es una lista de columnas válida").arg(QString::fromLatin1(bad)));
+        }
+        // Refused before anything was touched.
+        EXPECT_TRUE(m_query.Active()) << bad;
+        EXPECT_EQ(QStringList(m_query.SQL().Items()), before) << bad;
+    }
+}
+
 TEST_F(SortOrderTest, ABadSortListLeavesTheQueryClosed)
 {
     m_query.SQL().Add(QStringLiteral("SELECT * FROM NM_SAPMC"));
