@@ -414,7 +414,9 @@ int TADQuery::ApplyUpdates(int maxErrors)
                 written.push_back(c);
             } catch (const EDatabaseError& e) {
                 runPlain(sqlsupport::rollbackToSql(kChangeSavepoint, dialect));
-                m_updateErrors << e.Message();
+                static const char* const kinds[] = {"Insert", "Update", "Delete"};
+                m_updateErrors << QStringLiteral("%1 of row %2: %3")
+                                      .arg(QLatin1String(kinds[int(c->kind)])).arg(c->row + 1).arg(e.Message());
                 ++errors;
                 if (maxErrors >= 0 && errors > maxErrors)
                     break;

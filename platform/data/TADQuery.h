@@ -67,7 +67,8 @@ class TADQuery : public TDataSet {
     // connection already has one). A change that fails is counted and stays to be applied
     // again; when the count exceeds maxErrors (-1: no limit) the apply stops and everything it
     // wrote is rolled back. Otherwise it commits, and the changes written are not sent again.
-    // Returns the number of errors; UpdateErrors() holds their messages.
+    // Returns the number of errors; UpdateErrors() holds their messages ("Insert of row 2: ...",
+    // rows counted from 1 in the order they entered the dataset).
     int ApplyUpdates(int maxErrors = -1);
     // Empties the change log.
     void CommitUpdates();

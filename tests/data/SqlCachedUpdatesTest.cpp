@@ -90,7 +90,8 @@ TEST_P(SqlCachedUpdatesTest, ApplyCountsErrorsAndRollsBackPastTheLimit)
             append(1, QLatin1String(t), 1);
 
         EXPECT_EQ(q.ApplyUpdates(c.maxErrors), c.errors);
-        EXPECT_EQ(q.UpdateErrors().size(), c.errors);
+        ASSERT_EQ(q.UpdateErrors().size(), c.errors);
+        EXPECT_TRUE(q.UpdateErrors()[0].startsWith(QStringLiteral("Insert of row 2: "))) << q.UpdateErrors()[0].toStdString();
         EXPECT_EQ(count(QStringLiteral("gn_cormt")), c.rowsAfter);
         EXPECT_EQ(q.ChangeCount(), 4);
         EXPECT_FALSE(db().InTransaction());
