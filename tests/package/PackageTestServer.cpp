@@ -1,0 +1,177 @@
+#include "PackageTestServer.h"
+
+#include "remote/TServerRegistry.h"
+#include "rtl/DateTime.h"
+#include "rtl/Exception.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <map>
+#include <vector>
+
+namespace packagetest {
+
+namespace {
+
+QString gDatabase;
+QString gNotesFailure;
+struct Note {
+    TDateTime date;
+    QString user;
+    QString text;
+};
+std::map<QString, std::vector<Note>> gNotes;   // by window and user
+
+QString key(const Variant& form, const Variant& user) { return form.ToString() + QLatin1Char('|') + user.ToString(); }
+
+// Runs fn on a connection of its own to the file.
+template <class F> auto withDb(const QString& file, F&& fn)
+{
+    const QString name = QUuid::createUuid().toString();
+    struct Remover {
+        QString name;
+        ~Remover() { QSqlDatabase::removeDatabase(name); }
+    } remover{name};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(file);
+    if (!db.open())
+        throw EDatabaseError(db.lastError().text());
+    auto result = fn(db);
+    db.close();
+    return result;
+}
+
+TFieldType columnType(const QString& name, int& size)
+{
+    static const std::map<QString, std::pair<TFieldType, int>> types = {
+        {QStringLiteral("COD_EMPR"), {ftSmallint, 0}}, {QStringLiteral("FEC_PROC"), {ftDateTime, 0}},
+        {QStringLiteral("COD_CONC"), {ftInteger, 0}},  {QStringLiteral("COD_CUEN"), {ftString, 16}},
+        {QStringLiteral("VAL_TRAN"), {ftFloat, 0}},    {QStringLiteral("OBS_ERVA"), {ftString, 255}},
+        {QStringLiteral("ACT_USUA"), {ftString, 16}},
+    };
+    const auto it = types.find(name.toUpper());
+    if (it == types.end())
+        throw EDatabaseError(QStringLiteral("unknown column %1").arg(name));
+    size = it->second.second;
+    return it->second.first;
+}
+
+class PackageTestServer : public TAppServer {
+public:
+    PackageTestServer()
+    {
+        RegisterMethod(QStringLiteral("ExistenNotas"), 4, [](std::vector<Variant>& a) {
+            if (failed(a[3]))
+                return 1;
+            a[2] = Variant(!gNotes[key(a[0], a[1])].empty());
+            return 0;
+        });
+        RegisterMethod(QStringLiteral("ConsultarNotas"), 4, [](std::vector<Variant>& a) {
+            if (failed(a[3]))
+                return 1;
+            std::vector<Variant> rows;
+            for (const Note& n : gNotes[key(a[0], a[1])])
+                rows.push_back(Variant::ArrayOf({Variant::FromDate(n.date), Variant(n.user), Variant(n.text)}));
+            a[2] = Variant::ArrayOf(rows);
+            return 0;
+        });
+        RegisterMethod(QStringLiteral("AgregarNota"), 4, [](std::vector<Variant>& a) {
+            if (failed(a[3]))
+                return 1;
+            gNotes[key(a[0], a[1])].push_back({EncodeDate(2026, 12, 27), a[1].ToString(), a[2].ToString()});
+            return 0;
+        });
+        RegisterMethod(QStringLiteral("Duplicar"), 3, [](std::vector<Variant>& a) {
+            a[1] = Variant(a[0].ToInt() * 2);
+            return 0;
+        });
+        RegisterMethod(QStringLiteral("SinDatos"), 3, [](std::vector<Variant>& a) {
+            a[2] = Variant("No hay datos para el periodo");
+            return 1;
+        });
+    }
+
+    TProviderResult Provide(const TProviderRequest& r) override
+    {
+        if (r.ProviderName.compare(QLatin1String("DtsPNmMovto"), Qt::CaseInsensitive) != 0)
+            return TAppServer::Provide(r);
+        return withDb(gDatabase, [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            if (!q.exec(r.CommandText))
+                throw EDatabaseError(q.lastError().text());
+            TProviderResult out;
+            const QSqlRecord rec = q.record();
+            std::vector<TFieldType> types;
+            for (int i = 0; i < rec.count(); ++i) {
+                int size = 0;
+                types.push_back(columnType(rec.fieldName(i), size));
+                out.Columns.push_back({rec.fieldName(i).toUpper(), types.back(), size, false});
+            }
+            while (q.next()) {
+                std::vector<Variant> row;
+                for (int i = 0; i < rec.count(); ++i) {
+                    const QVariant v = q.value(i);
+                    if (v.isNull())
+                        row.push_back(Variant::Null());
+                    else if (types[std::size_t(i)] == ftDateTime) {
+                        const QDate d = QDateTime::fromString(v.toString(), Qt::ISODate).date();
+                        row.push_back(Variant::FromDate(EncodeDate(d.year(), d.month(), d.day())));
+                    } else if (types[std::size_t(i)] == ftFloat)
+                        row.push_back(Variant(v.toDouble()));
+                    else if (types[std::size_t(i)] == ftString)
+                        row.push_back(Variant(v.toString()));
+                    else
+                        row.push_back(Variant(v.toInt()));
+                }
+                out.Rows.push_back(std::move(row));
+            }
+            return out;
+        });
+    }
+
+private:
+    static bool failed(Variant& error)
+    {
+        if (gNotesFailure.isEmpty())
+            return false;
+        error = Variant(gNotesFailure);
+        return true;
+    }
+};
+
+const TServerRegistration registration(ProgId, QString(), [] { return std::make_unique<PackageTestServer>(); });
+
+} // namespace
+
+void SetDatabase(const QString& file) { gDatabase = file; }
+void ClearNotes() { gNotes.clear(); gNotesFailure.clear(); }
+void SetNotesFailure(const QString& text) { gNotesFailure = text; }
+
+void CreateDatabase(const QString& file)
+{
+    withDb(file, [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        const QStringList statements = {
+            QStringLiteral("CREATE TABLE NM_SAPMC (COD_EMPR INTEGER, FEC_PROC TEXT, COD_CONC INTEGER, "
+                           "COD_CUEN TEXT, VAL_TRAN REAL, OBS_ERVA TEXT)"),
+            // Date-times are stored as ISO text with a time of day, as Qt's SQLite driver writes them.
+            QStringLiteral("INSERT INTO NM_SAPMC VALUES (12, '2024-01-31T00:00:00.000', 100, '510506', 1500.5, 'Sueldo')"),
+            QStringLiteral("INSERT INTO NM_SAPMC VALUES (12, '2024-02-01T08:30:00.000', 200, '510527', 20.25, 'Auxilio 50%')"),
+            QStringLiteral("INSERT INTO NM_SAPMC VALUES (12, '2024-02-15T00:00:00.000', 300, '237005', 7, NULL)"),
+            QStringLiteral("INSERT INTO NM_SAPMC VALUES (12, '2024-02-20T00:00:00.000', 400, '237010', 9, "
+                           "'x'' OR ''1''=''1'' ; DROP TABLE NM_SAPMC; -- /*')"),
+            QStringLiteral("INSERT INTO NM_SAPMC VALUES (7, '2024-01-31T00:00:00.000', 100, '510506', 99, 'Otra empresa')"),
+        };
+        for (const QString& s : statements)
+            if (!q.exec(s))
+                throw EDatabaseError(q.lastError().text());
+        return 0;
+    });
+}
+
+} // namespace packagetest
