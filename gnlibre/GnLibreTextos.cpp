@@ -2,6 +2,9 @@
 #include "gnlibre/UGnLibre.h"
 
 #include "data/SQuery.h"
+#include "data/TColumn.h"
+#include "data/TDBGrid.h"
+#include "data/TDBGridColumns.h"
 #include "remote/SClientDataSet.h"
 #include "rtl/Exception.h"
 #include "rtl/FileHandles.h"
@@ -181,6 +184,16 @@ bool TDtmGnLibre::ArchivoenUso(const QString& pStFileName)
         return true;
     FileClose(handle);
     return false;
+}
+
+qint32 TDtmGnLibre::NumeroColumna(TDBGrid* Grilla, const QString& NomCampo)
+{
+    // Past the last column the collection's index error ends the walk.
+    TDBGridColumns* columns = Grilla->Columns();
+    qint32 index = 0;
+    while (columns->Items(index)->FieldName() != NomCampo)
+        ++index;
+    return index;
 }
 
 TDataSet* TDtmGnLibre::BuscarDataset(TDataSet* pDataset)

@@ -21,6 +21,7 @@ class SClientDataSet;
 class SDCOMConnection;
 class SQuery;
 class TDataSet;
+class TDBGrid;
 
 // Rounding direction of RedondearValor.
 enum TTipoRedondeo : quint8 { trNormal = 0, trPorArriba = 1, trPorAbajo = 2 };
@@ -144,6 +145,9 @@ class TDtmGnLibre : public TDataModule {
     // True while the file cannot be opened for reading and writing with no sharing (another
     // process holds it, or it is read-only); false for a missing file.
     static bool ArchivoenUso(const QString& pStFileName);
+    // Index (from 0) of the first column whose field name is NomCampo (case-sensitive); none
+    // raises the column collection's EListError.
+    static qint32 NumeroColumna(TDBGrid* Grilla, const QString& NomCampo);
     // When pDataset's owner has "_" in its name: the same-named dataset of the
     // application-owned component named like that owner (nullptr when either is missing; a
     // component of that name that is no dataset raises EInvalidCast). Otherwise pDataset.

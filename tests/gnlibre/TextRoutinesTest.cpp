@@ -5,6 +5,9 @@
 #include "common/TestSupport.h"
 #include "data/SDatabase.h"
 #include "data/SQuery.h"
+#include "data/TColumn.h"
+#include "data/TDBGrid.h"
+#include "data/TDBGridColumns.h"
 #include "data/TField.h"
 #include "gnlibre/UGnLibre.h"
 #include "remote/SClientDataSet.h"
@@ -236,6 +239,19 @@ TEST(FileInUseTest, HeldByAnotherProcess)
         EXPECT_TRUE(G::ArchivoenUso(path));   // cannot be written: counts as in use
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+TEST(GridColumnTest, IndexOfTheFirstColumnOfAField)
+{
+    TDBGrid grid(nullptr);
+    EXPECT_THROW(G::NumeroColumna(&grid, QStringLiteral("COD_CUEN")), EListError);   // no columns
+    for (const char* field : {"COD_EMPR", "COD_CUEN", "VAL_TRAN", "COD_CUEN"})
+        grid.Columns()->Add()->SetFieldName(QString::fromLatin1(field));
+    EXPECT_EQ(G::NumeroColumna(&grid, QStringLiteral("COD_EMPR")), 0);
+    EXPECT_EQ(G::NumeroColumna(&grid, QStringLiteral("COD_CUEN")), 1);
+    EXPECT_EQ(G::NumeroColumna(&grid, QStringLiteral("VAL_TRAN")), 2);
+    EXPECT_THROW(G::NumeroColumna(&grid, QStringLiteral("cod_cuen")), EListError);
+    EXPECT_THROW(G::NumeroColumna(&grid, QStringLiteral("NIT_TERC")), EListError);
 }
 
 TEST(SameNamedDataSetTest, FoundOnTheApplicationOwnedTwin)
