@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-QString PreparedPage::PlainText() const
+std::vector<std::vector<const PreparedItem*>> PreparedPage::TextRows() const
 {
     std::vector<const PreparedItem*> runs;
     for (const PreparedItem& item : items)
@@ -16,20 +16,31 @@ QString PreparedPage::PlainText() const
             return ba < bb;
         return a->x < b->x;
     });
-    QString out;
+    std::vector<std::vector<const PreparedItem*>> rows;
     float lastBaseline = -1e9f;
-    float lastRight = 0;
     for (const PreparedItem* run : runs) {
         const float b = run->y + run->baseline;
-        if (!out.isEmpty()) {
-            if (std::fabs(b - lastBaseline) > 0.5f)
-                out += QLatin1Char('\n');
-            else if (run->x > lastRight + 0.5f)
-                out += QLatin1Char(' ');
-        }
-        out += run->text;
+        if (rows.empty() || std::fabs(b - lastBaseline) > 0.5f)
+            rows.emplace_back();
+        rows.back().push_back(run);
         lastBaseline = b;
-        lastRight = run->x + run->w;
+    }
+    return rows;
+}
+
+QString PreparedPage::PlainText() const
+{
+    QString out;
+    for (const auto& row : TextRows()) {
+        if (!out.isEmpty())
+            out += QLatin1Char('\n');
+        float lastRight = -1e9f;
+        for (const PreparedItem* run : row) {
+            if (lastRight > -1e8f && run->x > lastRight + 0.5f)
+                out += QLatin1Char(' ');
+            out += run->text;
+            lastRight = run->x + run->w;
+        }
     }
     return out;
 }

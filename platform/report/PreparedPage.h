@@ -45,6 +45,8 @@ struct PreparedPage {
     std::vector<PreparedItem> items;
     std::vector<PreparedBand> bands;
 
+    // The text runs in reading order, grouped by line (runs that share a baseline).
+    std::vector<std::vector<const PreparedItem*>> TextRows() const;
     // The page's text runs joined: runs on one line by blanks, lines by line feeds.
     QString PlainText() const;
 };

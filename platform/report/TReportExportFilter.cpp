@@ -1,6 +1,14 @@
 #include "report/TReportExportFilter.h"
 
+#include "vcl/ClassRegistry.h"
+
 #include <algorithm>
+
+VELMOR_REGISTER_CLASS(TReportExportFilter, c)
+{
+    c.Property("FileName", &TReportExportFilter::FileName, &TReportExportFilter::SetFileName);
+    c.Property("ShowProgress", &TReportExportFilter::ShowProgress, &TReportExportFilter::SetShowProgress);
+}
 
 namespace {
 std::vector<TReportExportFilter*>& registry()

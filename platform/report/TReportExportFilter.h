@@ -9,11 +9,9 @@
 class TPreparedReport;
 
 class TReportExportFilter : public TComponent {
-public:
+    VELMOR_CLASS(TReportExportFilter, TComponent)
     explicit TReportExportFilter(TComponent* owner);
     ~TReportExportFilter() override;
-
-    QString ClassName() const override { return QStringLiteral("TReportExportFilter"); }
 
     // What the export menu shows ("Adobe Acrobat (*.pdf)") and the file extension with its dot.
     virtual QString Description() const = 0;

@@ -3,6 +3,7 @@
 #include "report/PageRenderer.h"
 #include "report/TPreparedReport.h"
 #include "rtl/Exception.h"
+#include "vcl/ClassRegistry.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -33,6 +34,27 @@ QByteArray xmpMetadata(const QString& title, const QString& author, const QStrin
     return xmp.toUtf8();
 }
 } // namespace
+
+namespace {
+const TEnumInfo kPermissions{QStringLiteral("TfrxPDFPermissions"),
+                             {{QStringLiteral("ePrint"), 0}, {QStringLiteral("eModify"), 1},
+                              {QStringLiteral("eCopy"), 2}, {QStringLiteral("eAnnot"), 3}}};
+}
+
+VELMOR_REGISTER_CLASS(TfrxPDFExport, c)
+{
+    using P = TfrxPDFExport;
+    c.Property("Author", [](const P& p) { return p.Author; }, [](P& p, const QString& v) { p.Author = v; });
+    c.Property("Subject", [](const P& p) { return p.Subject; }, [](P& p, const QString& v) { p.Subject = v; });
+    c.Property("Title", [](const P& p) { return p.Title; }, [](P& p, const QString& v) { p.Title = v; });
+    c.Property("Creator", [](const P& p) { return p.Creator; }, [](P& p, const QString& v) { p.Creator = v; });
+    c.Property("Quality", [](const P& p) { return p.Quality; }, [](P& p, int v) { p.Quality = v; });
+    c.Property("HTMLTags", [](const P& p) { return p.HTMLTags; }, [](P& p, bool v) { p.HTMLTags = v; });
+    c.Set("ProtectionFlags", [](const P& p) { return p.Permissions; }, [](P& p, unsigned v) { p.Permissions = v; },
+          kPermissions);
+    c.Property("OverwritePrompt", [](const P& p) { return p.OverwritePrompt; }, [](P& p, bool v) { p.OverwritePrompt = v; });
+    c.Property("UseFileCache", [](const P& p) { return p.UseFileCache; }, [](P& p, bool v) { p.UseFileCache = v; });
+}
 
 TfrxPDFExport::TfrxPDFExport(TComponent* owner) : TReportExportFilter(owner) {}
 

@@ -11,10 +11,8 @@ enum TfrxPDFPermission : unsigned {
 };
 
 class TfrxPDFExport : public TReportExportFilter {
-public:
+    VELMOR_CLASS(TfrxPDFExport, TReportExportFilter)
     explicit TfrxPDFExport(TComponent* owner);
-
-    QString ClassName() const override { return QStringLiteral("TfrxPDFExport"); }
     QString Description() const override { return QStringLiteral("Adobe Acrobat (*.pdf)"); }
     QString DefaultExt() const override { return QStringLiteral(".pdf"); }
 
@@ -26,7 +24,7 @@ public:
     QString Subject = QStringLiteral("FastReport PDF export");
     QString Title;
     QString Creator = QStringLiteral("Velmor");
-    // JPEG quality of photographs, 1..100 (the writer's own encoder decides per image).
+    // Checked to lie in 1..100; QPdfWriter encodes photographs at its own fixed JPEG quality.
     int Quality = 95;
     // Tags are interpreted when the report is prepared (memos with AllowHTMLTags), so
     // preview, printer and PDF agree; the filter only accepts the setting that matches.

@@ -183,11 +183,11 @@ private:
         m_started.date = DateOf(Now());
         m_started.time = TimeOf(Now());
         for (TfrxReportPage* page : m_report.m_pages) {
-            for (TfrxComponent* bandObject : page->Objects()) {
+            for (TReportObject* bandObject : page->Objects()) {
                 auto* band = dynamic_cast<TfrxBand*>(bandObject);
                 if (!band)
                     continue;
-                for (TfrxComponent* o : band->Objects())
+                for (TReportObject* o : band->Objects())
                     if (auto* memo = dynamic_cast<TfrxMemoView*>(o))
                         registerAggregates(memo, band, page);
             }
@@ -277,7 +277,7 @@ private:
     std::vector<TfrxBand*> bandsOf(TfrxReportPage* page) const
     {
         std::vector<TfrxBand*> bands;
-        for (TfrxComponent* o : page->Objects())
+        for (TReportObject* o : page->Objects())
             if (auto* b = dynamic_cast<TfrxBand*>(o))
                 bands.push_back(b);
         std::stable_sort(bands.begin(), bands.end(), [](TfrxBand* a, TfrxBand* b) { return a->Top() < b->Top(); });
@@ -620,7 +620,10 @@ private:
     BandOut layoutBand(TfrxBand* band)
     {
         std::vector<TfrxComponent*> objects;
-        for (TfrxComponent* o : band->Objects()) {
+        for (TReportObject* child : band->Objects()) {
+            auto* o = dynamic_cast<TfrxComponent*>(child);
+            if (!o)
+                continue;
             if (o->OnBeforePrint())
                 o->OnBeforePrint()(o);
             if (o->Visible())
@@ -870,11 +873,11 @@ void TfrxReport::RemovePage(TfrxReportPage* page)
 }
 
 namespace {
-TfrxComponent* findIn(TfrxComponent* root, const QString& name)
+TfrxComponent* findIn(TReportObject* root, const QString& name)
 {
     if (root->Name().compare(name, Qt::CaseInsensitive) == 0)
-        return root;
-    for (TfrxComponent* child : root->Objects())
+        return dynamic_cast<TfrxComponent*>(root);
+    for (TReportObject* child : root->Objects())
         if (TfrxComponent* hit = findIn(child, name))
             return hit;
     return nullptr;

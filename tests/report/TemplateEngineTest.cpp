@@ -2,6 +2,7 @@
 #include "report/TReportTable.h"
 #include "report/TfrxDBDataset.h"
 #include "report/TfrxMemoView.h"
+#include "report/TfrxPreviewForm.h"
 #include "report/TfrxReport.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
@@ -46,6 +47,12 @@ class TTestReportModule : public TComponent {
         report.Object<TfrxMemoView>(QStringLiteral("MemoSubtotal")).SetText(QString::number(double(subtotal), 'f', 2));
         subtotal = 0;
     }
+    void RepPreview(TComponent*)
+    {
+        TfrxPreviewForm* form = Report().PreviewForm();
+        form->SetCaption(QStringLiteral("Reporte imputación contable SAP"));
+        form->SetBorderIcons(biSystemMenu);
+    }
     void SummaryBeforePrint(TComponent*)
     {
         Report().Object<TfrxMemoView>(QStringLiteral("MemoTotal")).SetText(QString::number(double(debit), 'f', 2));
@@ -65,6 +72,7 @@ VELMOR_REGISTER_CLASS(TTestReportModule, c)
     c.Method("MasterBeforePrint", &TTestReportModule::MasterBeforePrint);
     c.Method("FooterBeforePrint", &TTestReportModule::FooterBeforePrint);
     c.Method("SummaryBeforePrint", &TTestReportModule::SummaryBeforePrint);
+    c.Method("RepPreview", &TTestReportModule::RepPreview);
 }
 
 namespace {
@@ -81,6 +89,7 @@ const char* kTemplate = R"(object TestReportModule: TTestReportModule
     Variables.Strings = (' Globales' 'gStCodUsua' 'gStNomProg' ' Reporte' 'gSmCodEmpr')
     OnGetValue = RepGetValue
     OnStartReport = RepStart
+    OnPreview = RepPreview
     object Page1: TfrxReportPage
       PaperSize = 1
       object PageHeader1: TfrxPageHeader
@@ -578,4 +587,28 @@ end
     const QString page = module.Report().PreparedPages().Page(0)->PlainText();
     EXPECT_EQ(page, QStringLiteral("uno\n17  dos\ntres\nTotal: 3"));
     EXPECT_TRUE(cds->Active());
+}
+
+#include "vcl/ModalHook.h"
+
+TEST_F(TemplateEngine, ShowReportPreparesThenPreviewsModally)
+{
+    addLine("100", 1);
+    QString caption;
+    TBorderIcons icons = 0;
+    int pagesSeen = 0;
+    auto previous = SetModalHook([&](QWidget*) {
+        TfrxPreviewForm* form = report->PreviewForm();
+        ASSERT_NE(form, nullptr);
+        caption = form->Caption();
+        icons = form->BorderIcons();
+        pagesSeen = form->PageCount();
+        form->Close();
+    });
+    report->ShowReport(true);
+    SetModalHook(previous);
+    EXPECT_EQ(caption, QStringLiteral("Reporte imputación contable SAP"));
+    EXPECT_EQ(icons, TBorderIcons(biSystemMenu));
+    EXPECT_EQ(pagesSeen, 1);
+    EXPECT_EQ(report->PreviewForm(), nullptr);
 }

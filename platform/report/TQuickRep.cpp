@@ -1,0 +1,479 @@
+#include "report/TQuickRep.h"
+
+#include "data/TDataSet.h"
+#include "data/TField.h"
+#include "report/DataSetSource_p.h"
+#include "report/Expression_p.h"
+#include "report/PageRenderer.h"
+#include "report/TQRBand.h"
+#include "report/TQRDBImage.h"
+#include "report/TQRGroup.h"
+#include "report/TQRPage.h"
+#include "report/TQRShape.h"
+#include "report/TQRSysData.h"
+#include "report/TReportExportFilter.h"
+#include "report/TextLayout_p.h"
+#include "report/TfrxPreviewForm.h"
+#include "rtl/DateTime.h"
+#include "rtl/Exception.h"
+#include "rtl/FormatDateTime.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/TFont.h"
+
+#include <algorithm>
+#include <map>
+
+using namespace report_detail;
+
+namespace {
+const TEnumInfo kOptions{QStringLiteral("TQuickRepOptions"),
+                         {{QStringLiteral("FirstPageHeader"), 0}, {QStringLiteral("LastPageFooter"), 1},
+                          {QStringLiteral("Compression"), 2}}};
+
+QRgb rgbOf(TColor color)
+{
+    const QColor c = ColorToQColor(color);
+    return c.isValid() ? c.rgb() : qRgb(0, 0, 0);
+}
+} // namespace
+
+VELMOR_REGISTER_CLASS(TQuickRep, c)
+{
+    c.Property("DataSet", &TQuickRep::DataSet, &TQuickRep::SetDataSet);
+    c.Property("ReportTitle", &TQuickRep::ReportTitle, &TQuickRep::SetReportTitle);
+    c.Object("Page", &TQuickRep::Page);
+    c.Object("Font", &TQuickRep::Font);
+    c.Set("Options", &TQuickRep::Options, &TQuickRep::SetOptions, kOptions);
+    c.Property("PrintIfEmpty", &TQuickRep::PrintIfEmpty, &TQuickRep::SetPrintIfEmpty);
+    c.Property("BeforePrint", &TQuickRep::BeforePrint, &TQuickRep::SetBeforePrint);
+}
+
+// One run of a layout.
+class TQuickRep::Engine : public ExprContext {
+public:
+    explicit Engine(TQuickRep& report) : m_report(report), m_out(report.m_prepared) {}
+
+    void Run()
+    {
+        collectBands();
+        bool printReport = true;
+        if (m_report.m_beforePrint)
+            m_report.m_beforePrint(&m_report, printReport);
+        if (!printReport)
+            return;
+        TDataSet* ds = m_report.m_dataSet;
+        if (ds && !ds->Active())
+            ds->Open();
+        if (ds && ds->IsEmpty() && !m_report.m_printIfEmpty)
+            return;
+        // The detail count is the dataset's record count whether or not details print.
+        m_detailCount = ds && ds->Active() ? ds->RecordCount() : 1;
+        for (TQRGroup* g : m_groups)
+            m_conditions[g] = ParseExpression(g->Expression());
+
+        startPage();
+        for (TQRCustomBand* b : bandsOf(TQRBandType::rbTitle))
+            printBand(b);
+        if (ds && !ds->IsEmpty())
+            runDetails(*ds);
+        else if (!ds)
+            printDetail();
+        for (TQRCustomBand* b : bandsOf(TQRBandType::rbSummary))
+            printBand(b);
+        m_lastPage = true;
+        endPage();
+    }
+
+    Variant Field(const QString& dataset, const QString& field) override
+    {
+        TDataSet* ds = findDataSet(dataset);
+        if (!ds)
+            throw EDatabaseError(QStringLiteral("%1: unknown dataset '%2'").arg(m_report.Name(), dataset));
+        return ds->FieldByName(field)->Value();
+    }
+    Variant Identifier(const QString& name) override
+    {
+        // A bare name is a field of the report's dataset.
+        if (TDataSet* ds = m_report.m_dataSet)
+            if (ds->FindField(name))
+                return ds->FieldByName(name)->Value();
+        throw EParserError(QStringLiteral("%1: unknown name '%2'").arg(m_report.Name(), name));
+    }
+    Variant Aggregate(int) override { return Variant(); }
+
+private:
+    TDataSet* findDataSet(const QString& name) const
+    {
+        TDataSet* ds = m_report.m_dataSet;
+        if (ds && ds->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return ds;
+        if (TComponent* owner = m_report.Owner())
+            return dynamic_cast<TDataSet*>(owner->FindComponent(name));
+        return nullptr;
+    }
+
+    void collectBands()
+    {
+        for (TReportObject* o : m_report.Objects())
+            if (auto* b = dynamic_cast<TQRCustomBand*>(o))
+                m_bands.push_back(b);
+        std::stable_sort(m_bands.begin(), m_bands.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
+        for (TQRCustomBand* b : m_bands)
+            if (auto* g = dynamic_cast<TQRGroup*>(b))
+                m_groups.push_back(g);
+    }
+
+    std::vector<TQRCustomBand*> bandsOf(TQRBandType type) const
+    {
+        std::vector<TQRCustomBand*> out;
+        for (TQRCustomBand* b : m_bands)
+            if (b->BandType() == type && !dynamic_cast<TQRGroup*>(b))
+                out.push_back(b);
+        return out;
+    }
+
+    void runDetails(TDataSet& ds)
+    {
+        const size_t n = m_groups.size();
+        std::vector<Variant> last(n);
+        bool any = false;
+        ds.First();
+        while (!ds.Eof()) {
+            std::vector<Variant> values(n);
+            for (size_t k = 0; k < n; ++k)
+                values[k] = Evaluate(*m_conditions[m_groups[k]], *this);
+            size_t changed = any ? n : 0;
+            if (any)
+                for (size_t k = 0; k < n; ++k)
+                    if (!(values[k] == last[k])) {
+                        changed = k;
+                        break;
+                    }
+            if (any && changed < n) {
+                ds.Prior();
+                for (size_t k = n; k-- > changed;)
+                    if (TQRBand* f = m_groups[k]->FooterBand())
+                        printBand(f);
+                ds.Next();
+            }
+            for (size_t k = changed; k < n; ++k) {
+                printBand(m_groups[k]);
+                last[k] = values[k];
+            }
+            any = true;
+            printDetail();
+            ds.Next();
+        }
+        for (size_t k = n; k-- > 0;)
+            if (TQRBand* f = m_groups[k]->FooterBand())
+                printBand(f);
+    }
+
+    void printDetail()
+    {
+        ++m_report.m_detailNumber;
+        for (TQRCustomBand* b : bandsOf(TQRBandType::rbDetail))
+            printBand(b);
+    }
+
+    // --- pages ------------------------------------------------------------------------
+    double px(double mm) const { return mm * kUnitsPerMm; }
+    double bottomLimit() const { return m_report.m_page->HeightPixels() - px(m_report.m_page->BottomMargin()); }
+
+    void startPage()
+    {
+        ++m_report.m_pageNumber;
+        m_current = PreparedPage();
+        m_current.width = float(m_report.m_page->WidthPixels());
+        m_current.height = float(m_report.m_page->HeightPixels());
+        m_y = px(m_report.m_page->TopMargin());
+        m_footerReserve = 0;
+        for (TQRCustomBand* f : bandsOf(TQRBandType::rbPageFooter))
+            if (f->Enabled())
+                m_footerReserve += f->Height();
+        m_bodyBottom = bottomLimit() - m_footerReserve;
+        m_pageOpen = true;
+        if (m_report.m_pageNumber > 1 || (m_report.m_options & FirstPageHeader))
+            for (TQRCustomBand* b : bandsOf(TQRBandType::rbPageHeader))
+                printBand(b, true);
+        for (TQRCustomBand* b : bandsOf(TQRBandType::rbColumnHeader))
+            printBand(b, true);
+    }
+
+    void endPage()
+    {
+        if (!m_pageOpen)
+            return;
+        if (!m_lastPage || (m_report.m_options & LastPageFooter)) {
+            double y = bottomLimit() - m_footerReserve;
+            for (TQRCustomBand* b : bandsOf(TQRBandType::rbPageFooter)) {
+                bool print = b->Enabled();
+                if (print && b->BeforePrint())
+                    b->BeforePrint()(b, print);
+                if (print) {
+                    putBand(b, layoutBand(b), y);
+                    y += b->Height();
+                }
+                if (b->AfterPrint())
+                    b->AfterPrint()(b, print);
+            }
+        }
+        m_pageOpen = false;
+        m_out.AddPage(std::move(m_current));
+        m_current = PreparedPage();
+    }
+
+    void printBand(TQRCustomBand* band, bool pageBand = false)
+    {
+        bool print = band->Enabled();
+        if (print && band->BeforePrint())
+            band->BeforePrint()(band, print);
+        if (print) {
+            std::vector<PreparedItem> items = layoutBand(band);
+            const double h = band->Height();
+            if (!pageBand && m_y + h > m_bodyBottom + 0.01) {
+                endPage();
+                startPage();
+                items = layoutBand(band);   // page numbers and the like of the new page
+            }
+            putBand(band, std::move(items), m_y);
+            m_y += h;
+        }
+        if (band->AfterPrint())
+            band->AfterPrint()(band, print);
+    }
+
+    void putBand(TQRCustomBand* band, std::vector<PreparedItem> items, double top)
+    {
+        const float dx = float(px(m_report.m_page->LeftMargin()));
+        for (PreparedItem& item : items) {
+            item.x += dx;
+            item.y += float(top);
+            m_current.items.push_back(std::move(item));
+        }
+        m_current.bands.push_back({band->Name(), float(top), float(band->Height())});
+    }
+
+    std::vector<PreparedItem> layoutBand(TQRCustomBand* band)
+    {
+        std::vector<PreparedItem> out;
+        for (TReportObject* o : band->Objects()) {
+            auto* p = dynamic_cast<TQRPrintable*>(o);
+            if (!p || !p->Enabled() || !p->Visible())
+                continue;
+            if (auto* sys = dynamic_cast<TQRSysData*>(p))
+                sys->SetValueText(sysValue(sys->Data()));
+            if (auto* shape = dynamic_cast<TQRShape*>(p))
+                layoutShape(shape, out);
+            else if (auto* image = dynamic_cast<TQRDBImage*>(p))
+                layoutImage(image, out);
+            else
+                layoutText(p, out);
+        }
+        return out;
+    }
+
+    QString sysValue(TQRSysDataType type) const
+    {
+        const TDateTime now = Now();
+        switch (type) {
+        case TQRSysDataType::qrsTime: return FormatDateTime(FormatSettings().ShortTimeFormat, now);
+        case TQRSysDataType::qrsDate: return DateToStr(now);
+        case TQRSysDataType::qrsDateTime: return DateTimeToStr(now);
+        case TQRSysDataType::qrsPageNumber: return QString::number(m_report.m_pageNumber);
+        case TQRSysDataType::qrsReportTitle: return m_report.m_title;
+        case TQRSysDataType::qrsDetailCount: return QString::number(m_detailCount);
+        case TQRSysDataType::qrsDetailNo: return QString::number(m_report.m_detailNumber);
+        }
+        return QString();
+    }
+
+    void layoutText(TQRPrintable* p, std::vector<PreparedItem>& out)
+    {
+        const QString text = p->PrintText();
+        PreparedFont font;
+        font.family = p->Font()->Name();
+        font.pixelSize = std::abs(p->Font()->Height());
+        font.bold = p->Font()->Style() & fsBold;
+        font.italic = p->Font()->Style() & fsItalic;
+        font.underline = p->Font()->Style() & fsUnderline;
+        TextLayoutOptions o;
+        o.gapX = 0;
+        o.gapY = 0;
+        o.width = float(p->Width());
+        o.wordWrap = p->WordWrap() && !p->AutoSize();
+        o.hAlign = p->Alignment() == TAlignment::taRightJustify ? HAlign::Right
+                 : p->Alignment() == TAlignment::taCenter       ? HAlign::Center
+                                                                : HAlign::Left;
+        TextBox box = LayoutText(text, font, o);
+        double left = p->Left();
+        double width = p->Width();
+        if (p->AutoSize()) {
+            float textWidth = 0;
+            for (const LaidRun& r : box.runs)
+                textWidth = std::max(textWidth, r.x + r.w);
+            if (p->Alignment() == TAlignment::taRightJustify) {
+                left = p->Left() + p->Width() - textWidth;
+                for (LaidRun& r : box.runs)
+                    r.x -= float(p->Width() - textWidth);
+            }
+            width = std::max(0.0f, textWidth);
+        }
+        if (!p->Transparent() && p->Color() != clWhite && p->Color() != clNone) {
+            PreparedItem fill;
+            fill.kind = PreparedItemKind::Fill;
+            fill.x = float(left);
+            fill.y = float(p->Top());
+            fill.w = float(width);
+            fill.h = float(p->AutoStretch() ? std::max(double(box.textHeight), p->Height()) : p->Height());
+            fill.color = rgbOf(p->Color());
+            out.push_back(fill);
+        }
+        for (const LaidRun& r : box.runs) {
+            if (!p->AutoStretch() && r.y >= p->Height() && r.y > 0)
+                continue;
+            PreparedItem item;
+            item.kind = PreparedItemKind::Text;
+            item.x = float(p->Left()) + r.x;
+            item.y = float(p->Top()) + r.y;
+            item.w = r.w;
+            item.h = r.h;
+            item.baseline = r.baseline;
+            item.color = rgbOf(p->Font()->Color());
+            item.font = m_out.AddFont(r.font);
+            item.text = r.text;
+            out.push_back(std::move(item));
+        }
+    }
+
+    void layoutShape(TQRShape* s, std::vector<PreparedItem>& out)
+    {
+        const float x = float(s->Left()), y = float(s->Top()), w = float(s->Width()), h = float(s->Height());
+        auto line = [&](float x1, float y1, float x2, float y2) {
+            PreparedItem item;
+            item.kind = PreparedItemKind::Line;
+            item.x = x1;
+            item.y = y1;
+            item.w = x2 - x1;
+            item.h = y2 - y1;
+            item.penWidth = float(s->Pen()->Width());
+            item.color = rgbOf(s->Pen()->Color());
+            out.push_back(item);
+        };
+        switch (s->Shape()) {
+        case TShapeType::qrsHorLine: line(x, y + h / 2, x + w, y + h / 2); break;
+        case TShapeType::qrsVertLine: line(x + w / 2, y, x + w / 2, y + h); break;
+        case TShapeType::qrsTopAndBottom: line(x, y, x + w, y); line(x, y + h, x + w, y + h); break;
+        case TShapeType::qrsRightAndLeft: line(x, y, x, y + h); line(x + w, y, x + w, y + h); break;
+        case TShapeType::qrsRectangle:
+        case TShapeType::qrsCircle:
+            line(x, y, x + w, y);
+            line(x + w, y, x + w, y + h);
+            line(x + w, y + h, x, y + h);
+            line(x, y + h, x, y);
+            break;
+        }
+    }
+
+    void layoutImage(TQRDBImage* image, std::vector<PreparedItem>& out)
+    {
+        const QByteArray data = image->ImageData();
+        if (data.isEmpty())
+            return;
+        QString key;
+        try {
+            key = m_out.AddImage(data);
+        } catch (const Exception&) {
+            throw EInvalidOperation(QStringLiteral("%1: the picture data is not a BMP, PNG or JPEG image").arg(image->Name()));
+        }
+        const QSizeF natural = m_out.ImageSize(key);
+        double w = natural.width(), h = natural.height();
+        if (image->Stretch() || w > image->Width() || h > image->Height()) {
+            const double scale = std::min(image->Width() / std::max(1.0, w), image->Height() / std::max(1.0, h));
+            w *= scale;
+            h *= scale;
+        }
+        PreparedItem item;
+        item.kind = PreparedItemKind::Image;
+        item.x = float(image->Left() + (image->Center() ? (image->Width() - w) / 2 : 0));
+        item.y = float(image->Top() + (image->Center() ? (image->Height() - h) / 2 : 0));
+        item.w = float(w);
+        item.h = float(h);
+        item.text = key;
+        out.push_back(std::move(item));
+    }
+
+    TQuickRep& m_report;
+    TPreparedReport& m_out;
+    std::vector<TQRCustomBand*> m_bands;
+    std::vector<TQRGroup*> m_groups;
+    std::map<const TQRGroup*, ExprPtr> m_conditions;
+    PreparedPage m_current;
+    bool m_pageOpen = false;
+    bool m_lastPage = false;
+    int m_detailCount = 0;
+    double m_y = 0, m_bodyBottom = 0, m_footerReserve = 0;
+};
+
+TQuickRep::TQuickRep(TComponent* owner)
+    : TReportObject(owner), m_page(std::make_unique<TQRPage>()), m_font(std::make_unique<TFont>())
+{
+    m_font->SetName(QStringLiteral("Arial"));
+    m_font->SetSize(10);
+}
+
+TQuickRep::~TQuickRep() = default;
+
+void TQuickRep::SetDataSet(TDataSet* d)
+{
+    if (m_dataSet)
+        RemoveFreeNotification(m_dataSet);
+    m_dataSet = d;
+    if (d)
+        FreeNotification(d);
+}
+
+void TQuickRep::Notification(TComponent* component, TOperation operation)
+{
+    TReportObject::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == m_dataSet)
+        m_dataSet = nullptr;
+}
+
+void TQuickRep::Prepare()
+{
+    m_prepared.Clear();
+    m_pageNumber = 0;
+    m_detailNumber = 0;
+    Engine engine(*this);
+    try {
+        engine.Run();
+    } catch (...) {
+        m_prepared.Clear();
+        throw;
+    }
+}
+
+void TQuickRep::Preview()
+{
+    Prepare();
+    TfrxPreviewForm form(nullptr);
+    form.SetCaption(m_title.isEmpty() ? Name() : m_title);
+    form.SetPreparedReport(&m_prepared);
+    form.ShowModal();
+}
+
+void TQuickRep::Print(QPrinter& printer)
+{
+    Prepare();
+    if (m_prepared.PageCount() > 0)
+        PrintPreparedPages(m_prepared, printer);
+}
+
+void TQuickRep::ExportToFilter(TReportExportFilter& filter, const QString& fileName)
+{
+    Prepare();
+    if (m_prepared.PageCount() == 0)
+        throw EInvalidOperation(QStringLiteral("%1: the report has no pages to export").arg(Name()));
+    filter.Export(m_prepared, fileName);
+}
