@@ -6,6 +6,7 @@
 #include "vcl/ModalHook.h"
 #include "vcl/ModalRun_p.h"
 #include "vcl/TApplicationEvents.h"
+#include "vcl/TDataModule.h"
 #include "vcl/TForm.h"
 #include "vcl/TMainMenu.h"
 #include "vcl/TMenuItem.h"
@@ -80,6 +81,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner)
 TApplication::~TApplication()
 {
     // The forms and data modules go while the application object still answers for them.
+    DestroyingOwned(this);
     DestroyComponents();
     if (m_keyFilter && qApp) {
         qApp->removeEventFilter(m_keyFilter);

@@ -36,6 +36,7 @@ VELMOR_REGISTER_CLASS(TControl, c)
     c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
     c.Property("Hint", &TControl::Hint, &TControl::SetHint);
     c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+    c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
     c.Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, vcltables::Cursors);
     c.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext);
     c.Property("OnClick", nullptr, [](TControl& o, TNotifyEvent h) { o.OnClick = std::move(h); });
@@ -116,6 +117,8 @@ void TControl::SetParent(TWinControl* parent)
             ParentFontChanged();
         if (m_parentColor)
             ParentColorChanged();
+        if (m_parentShowHint)
+            SetParentShowHint(true);
     } else {
         m_widget->setParent(nullptr);
     }
@@ -358,7 +361,17 @@ void TControl::SetHint(const QString& hint)
 void TControl::SetShowHint(bool v)
 {
     m_showHint = v;
+    m_parentShowHint = false;
     SetHint(m_hint);
+}
+
+void TControl::SetParentShowHint(bool v)
+{
+    m_parentShowHint = v;
+    if (v && m_parent) {
+        m_showHint = m_parent->ShowHint();
+        SetHint(m_hint);
+    }
 }
 
 void TControl::SetCursor(TCursor cursor)

@@ -81,6 +81,9 @@ class TControl : public TComponent {
     void SetHint(const QString& hint);
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool v);
+    // While true, ShowHint follows the parent's.
+    bool ParentShowHint() const { return m_parentShowHint; }
+    void SetParentShowHint(bool v);
     TCursor Cursor() const { return m_cursor; }
     void SetCursor(TCursor cursor);
     int HelpContext() const { return m_helpContext; }
@@ -157,6 +160,7 @@ private:
     bool m_enabled = true;
     QString m_hint;
     bool m_showHint = false;
+    bool m_parentShowHint = true;
     TCursor m_cursor = crDefault;
     int m_helpContext = 0;
 };

@@ -21,6 +21,13 @@ TDataModule::TDataModule(TComponent* owner) : TComponent(owner)
 TDataModule::~TDataModule()
 {
     DoDestroy();
+    DestroyingOwned(this);
+}
+
+void TDataModule::Free()
+{
+    DoDestroy();
+    delete this;
 }
 
 void TDataModule::AfterCreation()

@@ -22,7 +22,9 @@ class TDataModule : public TComponent {
         return module;
     }
     void AfterCreation();
-    // Runs OnDestroy once; ~TDataModule calls it (see TForm::DoDestroy).
+    // Runs OnDestroy, then deletes the module (see TForm::Free).
+    void Free();
+    // Runs OnDestroy once; Free, the owner's destruction and ~TDataModule call it.
     void DoDestroy();
 
     // Where the designer showed it; kept for writing the resource back.
@@ -43,3 +45,6 @@ private:
     bool m_destroyed = false;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
 };
+
+// Runs OnDestroy of the forms and data modules owner owns, last first, before any is freed.
+void DestroyingOwned(TComponent* owner);

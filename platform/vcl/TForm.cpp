@@ -5,6 +5,7 @@
 #include "vcl/ModalHook.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
+#include "vcl/TDataModule.h"
 #include "vcl/TMainMenu.h"
 #include "vcl/TScreen.h"
 
@@ -54,6 +55,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(nullptr, Qt::Wi
 TForm::~TForm()
 {
     DoDestroy();
+    DestroyingOwned(this);
     if (m_modalLoop)
         m_modalLoop->exit();
     Screen()->removeForm(this);
@@ -62,6 +64,25 @@ TForm::~TForm()
     if (m_menu)
         m_menu->formGone(this);
     m_menu = nullptr;
+}
+
+void TForm::Free()
+{
+    DoDestroy();
+    delete this;
+}
+
+void DestroyingOwned(TComponent* owner)
+{
+    // Owned windows and modules are still whole here, unlike the owner: their OnDestroy runs
+    // before any of them is deleted.
+    for (int i = owner->ComponentCount() - 1; i >= 0; --i) {
+        TComponent* c = owner->Components(i);
+        if (auto* f = dynamic_cast<TForm*>(c))
+            f->DoDestroy();
+        else if (auto* d = dynamic_cast<TDataModule*>(c))
+            d->DoDestroy();
+    }
 }
 
 void TForm::DoDestroy()

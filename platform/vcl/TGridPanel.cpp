@@ -14,6 +14,13 @@ const TEnumInfo kSizeStyle{QStringLiteral("TSizeStyle"),
                            {{QStringLiteral("ssAbsolute"), 0}, {QStringLiteral("ssPercent"), 1},
                             {QStringLiteral("ssAuto"), 2}}};
 
+// An item being made or freed is told to the collection while only its base part exists;
+// such an item is no cell yet (or any more).
+TCellItem* cellAt(const TCollection* cells, int i)
+{
+    return dynamic_cast<TCellItem*>(cells->Items(i));
+}
+
 void changedIn(TCollection* c)
 {
     if (auto* g = dynamic_cast<TGridCollection*>(c))
@@ -134,7 +141,9 @@ std::vector<int> TGridPanel::sizes(const TGridCollection* cells, int total) cons
     double percentSum = 0;
     int fixed = 0;
     for (int i = 0; i < n; ++i) {
-        auto* c = cells->ItemsAs<TCellItem>(i);
+        auto* c = cellAt(cells, i);
+        if (!c)
+            continue;
         if (c->SizeStyle() == TSizeStyle::ssPercent)
             percentSum += c->Value();
         else {
@@ -147,8 +156,8 @@ std::vector<int> TGridPanel::sizes(const TGridCollection* cells, int total) cons
     const int left = std::max(0, total - fixed);
     int given = 0, last = -1;
     for (int i = 0; i < n; ++i) {
-        auto* c = cells->ItemsAs<TCellItem>(i);
-        if (c->SizeStyle() != TSizeStyle::ssPercent)
+        auto* c = cellAt(cells, i);
+        if (!c || c->SizeStyle() != TSizeStyle::ssPercent)
             continue;
         out[size_t(i)] = percentSum > 0 ? int(std::floor(left * c->Value() / percentSum)) : 0;
         given += out[size_t(i)];
@@ -200,8 +209,8 @@ void TGridPanel::LayoutCells()
     std::vector<std::tuple<TControl*, int, int, int, int>> placed;
     std::set<TControl*> named;
     for (int i = 0; i < m_controls->Count(); ++i) {
-        auto* item = m_controls->ItemsAs<TControlItem>(i);
-        if (!item->Control() || item->Control()->Parent() != this || item->Column() < 0 || item->Row() < 0)
+        auto* item = dynamic_cast<TControlItem*>(m_controls->Items(i));
+        if (!item || !item->Control() || item->Control()->Parent() != this || item->Column() < 0 || item->Row() < 0)
             continue;
         named.insert(item->Control());
         taken.insert({item->Column(), item->Row()});
@@ -277,8 +286,8 @@ void TGridPanel::ControlRemoved(TControl* control)
 {
     // Its cell becomes free; no item is left pointing at it.
     for (int i = 0; i < m_controls->Count(); ++i) {
-        auto* item = m_controls->ItemsAs<TControlItem>(i);
-        if (item->Control() == control)
+        auto* item = dynamic_cast<TControlItem*>(m_controls->Items(i));
+        if (item && item->Control() == control)
             item->SetControl(nullptr);
     }
 }

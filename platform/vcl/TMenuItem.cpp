@@ -336,10 +336,19 @@ void TMenuItem::SetParentComponent(TComponent* parent)
 {
     if (!parent)
         return;
+    TMenuItem* into = nullptr;
     if (auto* item = dynamic_cast<TMenuItem*>(parent))
-        item->Add(this);
+        into = item;
     else if (auto* menu = dynamic_cast<TMenu*>(parent))
-        menu->Items()->Add(this);
+        into = menu->Items();
+    if (into) {
+        // An `inherited` block names the parent the ancestor's resource gave already.
+        if (m_parent == into)
+            return;
+        if (m_parent)
+            m_parent->Remove(this);
+        into->Add(this);
+    }
     else
         throw EReadError(QStringLiteral("Menu item %1 must sit in a menu or a menu item").arg(Name()));
 }
