@@ -230,8 +230,16 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
 
     db.Begin();
     try {
-        for (const TTableDef& t : serverschema::Tables())
+        // Emptied, with their numbering restarted: a second run writes the same rows.
+        for (const TTableDef& t : serverschema::Tables()) {
             db.Exec(QStringLiteral("DELETE FROM ") + t.Name);
+            if (pg)
+                for (const TColumnDef& col : t.Columns)
+                    if (col.Kind == TColumnKind::Identity)
+                        db.Exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 RESTART WITH 1").arg(t.Name, col.Name));
+        }
+        if (!pg)
+            db.Exec(QStringLiteral("DELETE FROM sqlite_sequence"));
 
         // Political division: a country with departments, municipalities and localities.
         {
@@ -430,7 +438,7 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
                 if (roll < 8)
                     third = null;                                 // without a counterparty
                 else if (roll < 11)
-                    third = QString();                            // an empty counterparty
+                    third = QString::fromLatin1("");              // an empty counterparty (not null)
                 else if (roll < 15)
                     third = QString::number(qint64(posted + 1 + rng.below(7)));   // resolved by relation
                 else if (k.entityType && !debit)
