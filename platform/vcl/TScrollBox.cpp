@@ -93,3 +93,19 @@ void TScrollBox::BoundsChanged()
     TWinControl::BoundsChanged();
     UpdateScrollArea();
 }
+
+void TScrollBox::ControlInserted(TControl*)
+{
+    UpdateScrollArea();
+}
+
+void TScrollBox::ControlRemoved(TControl*)
+{
+    UpdateScrollArea();
+}
+
+void TScrollBox::Loaded()
+{
+    TWinControl::Loaded();
+    UpdateScrollArea();
+}

@@ -30,6 +30,9 @@ class TScrollBox : public TWinControl {
 protected:
     QScrollArea* scroll() const;
     void BoundsChanged() override;
+    void ControlInserted(TControl* control) override;
+    void ControlRemoved(TControl* control) override;
+    void Loaded() override;
 
 private:
     QWidget* m_area;   // the scrolled widget, owned by the scroll area

@@ -1,6 +1,7 @@
 #include "FormTestFixture.h"
 
 #include "rtl/Exception.h"
+#include "rtl/FormatSettings.h"
 #include "vcl/TApplicationEvents.h"
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
@@ -286,6 +287,21 @@ TEST_F(ApplicationState, TerminateEndsModalLoops)
     answer([](QWidget*) {});
     EXPECT_EQ(form.ShowModal(), mrCancel);
     EXPECT_FALSE(form.Visible());
+}
+
+// A change of the system's locale reloads the format settings unless switched off.
+TEST_F(ApplicationState, UpdateFormatSettingsSwitch)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().ShortDateFormat = QStringLiteral("yyyy|mm|dd");
+    Application()->SetUpdateFormatSettings(false);
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(FormatSettings().ShortDateFormat, QStringLiteral("yyyy|mm|dd"));
+    Application()->SetUpdateFormatSettings(true);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(FormatSettings().ShortDateFormat, TFormatSettings::FromLocale().ShortDateFormat);
+    FormatSettings() = saved;
 }
 
 TEST_F(ApplicationState, HelpRequestsAndCursor)

@@ -2,6 +2,7 @@
 
 #include "rtl/Exception.h"
 #include "vcl/TBitBtn.h"
+#include "vcl/TBitmap.h"
 #include "vcl/TCellItem.h"
 #include "vcl/TComboBox.h"
 #include "vcl/TControlItem.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -312,6 +314,25 @@ TEST_F(ControlsButtons, BitBtnKinds)
     EXPECT_EQ(helps, 1);
 
     EXPECT_THROW(cancel->SetNumGlyphs(0), EInvalidOperation);
+}
+
+// The glyph image holds NumGlyphs pictures side by side; the button shows the first, with the
+// bottom-left pixel's colour transparent.
+TEST_F(ControlsButtons, GlyphsSideBySide)
+{
+    TBitBtn button(nullptr);
+    QImage strip(32, 16, QImage::Format_RGB32);
+    strip.fill(QColor(255, 0, 255));
+    for (int y = 4; y < 12; ++y)
+        for (int x = 0; x < 32; ++x)
+            strip.setPixel(x, y, x < 16 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+    button.SetNumGlyphs(2);
+    button.Glyph()->SetImage(strip);
+    auto* qb = static_cast<QPushButton*>(button.Widget());
+    EXPECT_EQ(qb->iconSize(), QSize(16, 16));
+    const QImage shown = qb->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(200, 0, 0));
+    EXPECT_EQ(qAlpha(shown.pixel(8, 1)), 0);
 }
 
 TEST_F(ControlsButtons, RadioGroupPicks)

@@ -328,6 +328,40 @@ TEST_F(FormGeometry, ScreenCentreAndHandle)
     EXPECT_EQ(Screen()->FindControl(12345u), nullptr);
 }
 
+// The host embeds the module's window by its handle: found again in-process, given a parent,
+// it becomes a child window that follows the host's panel.
+TEST_F(FormGeometry, EmbeddedInAHostPanel)
+{
+    TForm host(nullptr);
+    host.SetBorderStyle(TFormBorderStyle::bsNone);
+    host.SetBounds(0, 0, 800, 600);
+    auto* area = make<TPanel>(&host, &host, 0, 0, 10, 10);
+    area->SetAlign(TAlign::alClient);
+    area->SetBevelOuter(TBevelCut::bvNone);
+    host.Show();
+
+    auto* module = new TForm(nullptr);
+    module->SetBorderStyle(TFormBorderStyle::bsNone);
+    module->SetClientWidth(690);
+    module->SetClientHeight(450);
+    auto* edit = make<TEdit>(module, module, 10, 10, 100, 21);
+    module->Show();
+    auto* found = dynamic_cast<TForm*>(Screen()->FindControl(module->Handle()));
+    ASSERT_EQ(found, module);
+    found->SetParent(area);
+    found->SetAlign(TAlign::alClient);
+    EXPECT_FALSE(module->Widget()->isWindow());
+    EXPECT_EQ(module->Widget()->parentWidget(), area->ClientWidget());
+    EXPECT_EQ(module->Widget()->geometry(), QRect(0, 0, 800, 600));
+    host.SetBounds(0, 0, 1024, 700);
+    EXPECT_EQ(module->ClientWidth(), 1024);
+    EXPECT_EQ(module->ClientHeight(), 700);
+    // Its controls still answer to their own window.
+    EXPECT_EQ(edit->ParentForm(), module);
+    module->Free();
+    EXPECT_EQ(area->ControlCount(), 0);
+}
+
 using FormLifetime = WindowTest;
 
 TEST_F(FormLifetime, CloseActionsAndRelease)
