@@ -23,8 +23,8 @@ int TFrmCliAncestro::ExecRemoteFunction(SDCOMConnection* connection, const QStri
         return 1;
     }
     try {
-        Variant in = dataIn, out, error = QString();
-        const int r = connection->AppServer().Invoke(FunctionName, in, out, error);
+        Variant name = FunctionName, in = dataIn, out, error = QString();
+        const int r = connection->AppServer().Invoke(QStringLiteral("ExecRemoteFunction"), name, in, out, error);
         dataOut = out;
         if (r == 0)
             return 0;

@@ -57,37 +57,33 @@ SDCOMConnection& TVNotas::servidor() const
 }
 
 namespace {
-void check(int r, const Variant& error, const char* method)
+void check(int r, const char* method)
 {
     if (r != 0)
-        throw Exception(error.IsEmptyOrNull() || error.ToString().isEmpty()
-                            ? QStringLiteral("%1 falló (%2)").arg(QLatin1String(method)).arg(r)
-                            : error.ToString());
+        throw Exception(QStringLiteral("%1 falló (%2)").arg(QLatin1String(method)).arg(r));
 }
 } // namespace
 
 bool TVNotas::ExistenNotas()
 {
-    Variant forma = m_forma, usuario = m_usuario, existen = false, error = QString();
-    check(servidor().AppServer().Invoke(QStringLiteral("ExistenNotas"), forma, usuario, existen, error), error,
-          "ExistenNotas");
+    Variant forma = m_forma, existen = false;
+    check(servidor().AppServer().Invoke(QStringLiteral("ExistenNotas"), forma, existen), "ExistenNotas");
     return existen.ToBool();
 }
 
 std::vector<TVNota> TVNotas::ConsultarNotas()
 {
-    Variant forma = m_forma, usuario = m_usuario, notas, error = QString();
-    check(servidor().AppServer().Invoke(QStringLiteral("ConsultarNotas"), forma, usuario, notas, error), error,
-          "ConsultarNotas");
+    Variant forma = m_forma, notas;
+    check(servidor().AppServer().Invoke(QStringLiteral("ListarNotas"), forma, notas), "ListarNotas");
     std::vector<TVNota> out;
     if (!notas.IsArray())
         return out;
     for (int i = notas.LowBound(); i <= notas.HighBound(); ++i) {
         const Variant& n = notas[i];
-        if (!n.IsArray() || n.Count() < 3)
-            throw Exception(QStringLiteral("ConsultarNotas: la nota %1 no tiene fecha, usuario y texto").arg(i));
+        if (!n.IsArray() || n.Count() < 4)
+            throw Exception(QStringLiteral("ListarNotas: la nota %1 no tiene número, usuario, fecha y texto").arg(i));
         const int lo = n.LowBound();
-        out.push_back({n[lo].ToDate(), n[lo + 1].ToString(), n[lo + 2].ToString()});
+        out.push_back({n[lo + 2].ToDate(), n[lo + 1].ToString(), n[lo + 3].ToString()});
     }
     return out;
 }
@@ -96,8 +92,8 @@ void TVNotas::AgregarNota(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
         throw EInvalidOperation(QStringLiteral("Escriba el texto de la nota"));
-    Variant forma = m_forma, usuario = m_usuario, t = texto, error = QString();
-    check(servidor().AppServer().Invoke(QStringLiteral("AgregarNota"), forma, usuario, t, error), error, "AgregarNota");
+    Variant forma = m_forma, t = texto, id;
+    check(servidor().AppServer().Invoke(QStringLiteral("AgregarNota"), forma, t, id), "AgregarNota");
 }
 
 namespace {

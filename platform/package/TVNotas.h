@@ -2,11 +2,12 @@
 // The notes button: the notes that users leave on a window, kept by the application server.
 // A click opens a small window listing the window's notes of the user and adding new ones.
 //
-// Server methods (all arguments by reference, 0 done, any other value failed with the text):
-//   ExistenNotas(forma, usuario, out existen: Boolean, out error)
-//   ConsultarNotas(forma, usuario, out notas, out error)
-//       notas: an array of notes, oldest first, each an array [fecha (date), usuario, texto]
-//   AgregarNota(forma, usuario, texto, out error)
+// The notes are the window's (by its name Forma); the server writes new ones under the
+// session's user. Server methods (suite/server, all arguments by reference, 0 done; a refusal
+// is the server's exception):
+//   ExistenNotas(forma, out existen: Boolean)
+//   ListarNotas(forma, out notas)   notas: oldest first, each [id, usuario, fecha, texto]
+//   AgregarNota(forma, texto, out id)
 #include "vcl/TBitBtn.h"
 
 #include <vector>
@@ -30,14 +31,15 @@ class TVNotas : public TBitBtn {
     // The window's name, the key of its notes.
     const QString& Forma() const { return m_forma; }
     void SetForma(const QString& name) { m_forma = name; }
+    // The user the window shows the notes to (the server takes the session's user itself).
     const QString& Usuario() const { return m_usuario; }
     void SetUsuario(const QString& user) { m_usuario = user; }
 
     SDCOMConnection* Servidor() const { return m_servidor; }
     void SetServidor(SDCOMConnection* connection);
 
-    // Asks the server. Raises Exception with the server's text when it fails, and when no
-    // server is set.
+    // Asks the server. Its refusals pass on; no server set, or a result other than 0, raises
+    // Exception.
     bool ExistenNotas();
     std::vector<TVNota> ConsultarNotas();
     // An empty text raises EInvalidOperation "Escriba el texto de la nota".

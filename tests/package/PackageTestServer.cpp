@@ -20,14 +20,13 @@ namespace {
 
 QString gDatabase;
 QString gNotesFailure;
+QString gSessionUser = QStringLiteral("ana");
 struct Note {
     TDateTime date;
     QString user;
     QString text;
 };
-std::map<QString, std::vector<Note>> gNotes;   // by window and user
-
-QString key(const Variant& form, const Variant& user) { return form.ToString() + QLatin1Char('|') + user.ToString(); }
+std::map<QString, std::vector<Note>> gNotes;   // by window
 
 // Runs fn on a connection of its own to the file.
 template <class F> auto withDb(const QString& file, F&& fn)
@@ -65,33 +64,36 @@ class PackageTestServer : public TAppServer {
 public:
     PackageTestServer()
     {
-        RegisterMethod(QStringLiteral("ExistenNotas"), 4, [](std::vector<Variant>& a) {
-            if (failed(a[3]))
-                return 1;
-            a[2] = Variant(!gNotes[key(a[0], a[1])].empty());
+        // Shaped as suite/server's: notes of a window, written under the session's user.
+        RegisterMethod(QStringLiteral("ExistenNotas"), 2, [](std::vector<Variant>& a) {
+            failIfAsked();
+            a[1] = Variant(!gNotes[a[0].ToString()].empty());
             return 0;
         });
-        RegisterMethod(QStringLiteral("ConsultarNotas"), 4, [](std::vector<Variant>& a) {
-            if (failed(a[3]))
-                return 1;
+        RegisterMethod(QStringLiteral("ListarNotas"), 2, [](std::vector<Variant>& a) {
+            failIfAsked();
             std::vector<Variant> rows;
-            for (const Note& n : gNotes[key(a[0], a[1])])
-                rows.push_back(Variant::ArrayOf({Variant::FromDate(n.date), Variant(n.user), Variant(n.text)}));
-            a[2] = Variant::ArrayOf(rows);
+            int id = 0;
+            for (const Note& n : gNotes[a[0].ToString()])
+                rows.push_back(Variant::ArrayOf({Variant(++id), Variant(n.user), Variant::FromDate(n.date), Variant(n.text)}));
+            a[1] = Variant::ArrayOf(rows);
             return 0;
         });
-        RegisterMethod(QStringLiteral("AgregarNota"), 4, [](std::vector<Variant>& a) {
-            if (failed(a[3]))
-                return 1;
-            gNotes[key(a[0], a[1])].push_back({EncodeDate(2026, 12, 27), a[1].ToString(), a[2].ToString()});
+        RegisterMethod(QStringLiteral("AgregarNota"), 3, [](std::vector<Variant>& a) {
+            failIfAsked();
+            auto& notes = gNotes[a[0].ToString()];
+            notes.push_back({EncodeDate(2026, 12, 27), gSessionUser, a[1].ToString()});
+            a[2] = Variant(int(notes.size()));
             return 0;
         });
-        RegisterMethod(QStringLiteral("Duplicar"), 3, [](std::vector<Variant>& a) {
-            a[1] = Variant(a[0].ToInt() * 2);
-            return 0;
-        });
-        RegisterMethod(QStringLiteral("SinDatos"), 3, [](std::vector<Variant>& a) {
-            a[2] = Variant("No hay datos para el periodo");
+        RegisterMethod(QStringLiteral("ExecRemoteFunction"), 4, [](std::vector<Variant>& a) {
+            const QString name = a[0].ToString();
+            if (name == QLatin1String("Duplicar")) {
+                a[2] = Variant(a[1].ToInt() * 2);
+                return 0;
+            }
+            a[3] = name == QLatin1String("SinDatos") ? Variant("No hay datos para el periodo")
+                                                     : Variant(QStringLiteral("El servidor no tiene la función remota \"%1\"").arg(name));
             return 1;
         });
     }
@@ -135,12 +137,10 @@ public:
     }
 
 private:
-    static bool failed(Variant& error)
+    static void failIfAsked()
     {
-        if (gNotesFailure.isEmpty())
-            return false;
-        error = Variant(gNotesFailure);
-        return true;
+        if (!gNotesFailure.isEmpty())
+            throw Exception(gNotesFailure);
     }
 };
 
@@ -150,6 +150,7 @@ const TServerRegistration registration(ProgId, QString(), [] { return std::make_
 
 void SetDatabase(const QString& file) { gDatabase = file; }
 void ClearNotes() { gNotes.clear(); gNotesFailure.clear(); }
+void SetSessionUser(const QString& user) { gSessionUser = user; }
 void SetNotesFailure(const QString& text) { gNotesFailure = text; }
 
 void CreateDatabase(const QString& file)

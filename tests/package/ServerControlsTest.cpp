@@ -44,7 +44,7 @@ TEST_F(NotesTest, ButtonAsksTheServerAndAddsNotesThroughItsWindow)
     EXPECT_TRUE(notas->ExistenNotas());
     ASSERT_EQ(notas->ConsultarNotas().size(), 1u);
 
-    notas->SetUsuario(QStringLiteral("luis"));   // notes belong to the window and the user
+    notas->SetForma(QStringLiteral("FrmOtra"));   // notes belong to their window
     EXPECT_FALSE(notas->ExistenNotas());
 }
 
@@ -68,12 +68,12 @@ TEST_F(PackageTest, RemoteFunctionCallReportsDoneOrFailedWithTheText)
         SDCOMConnection* connection;
         int result;
         Variant out;
-        const char* error;   // nullptr: any non-empty text
+        const char* error;
     };
     const Case cases[] = {
         {"Duplicar", conn, 0, Variant(42), ""},
         {"SinDatos", conn, 1, Variant(), "No hay datos para el periodo"},
-        {"NoExiste", conn, 1, Variant(), nullptr},
+        {"NoExiste", conn, 1, Variant(), "El servidor no tiene la función remota \"NoExiste\""},
         {"Duplicar", nullptr, 1, Variant(), "No hay conexión con el servidor de aplicaciones"},
     };
     for (const Case& c : cases) {
@@ -83,10 +83,7 @@ TEST_F(PackageTest, RemoteFunctionCallReportsDoneOrFailedWithTheText)
         EXPECT_EQ(TFrmCliAncestro::ExecRemoteFunction(c.connection, QString::fromLatin1(c.function), Variant(21), out, error),
                   c.result);
         EXPECT_EQ(out, c.out);
-        if (c.error)
-            EXPECT_EQ(error, QString::fromUtf8(c.error));
-        else
-            EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, QString::fromUtf8(c.error));
     }
 }
 
