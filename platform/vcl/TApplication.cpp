@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -317,10 +318,15 @@ bool TApplication::HelpContext(int context)
     constexpr int HELP_CONTEXT = 1;
     if (OnHelp)
         return OnHelp(HELP_CONTEXT, context);
-    if (m_helpFile.isEmpty() || !QFile::exists(m_helpFile))
+    if (m_helpFile.isEmpty())
+        return false;
+    const QFileInfo file(m_helpFile);
+    static const QStringList kDocuments = {QStringLiteral("chm"), QStringLiteral("hlp"), QStringLiteral("pdf"),
+                                           QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("txt")};
+    if (!file.isFile() || file.isExecutable() || !kDocuments.contains(file.suffix().toLower()))
         return false;
     // The desktop's viewer knows no context numbers: it opens the file.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 // ---- the application-wide filter ----

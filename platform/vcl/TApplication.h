@@ -37,8 +37,6 @@ class TApplication : public TComponent {
     // raises OnHint and every TApplicationEvents' OnHint.
     const QString& Hint() const { return m_hint; }
     void SetHint(const QString& hint);
-    bool ShowHint() const { return m_showHint; }
-    void SetShowHint(bool v) { m_showHint = v; }
 
     // Handlers with a target stop being called once the target is freed (they refer to it).
     const TNotifyEvent& OnHint() const { return m_onHint; }
@@ -82,7 +80,9 @@ class TApplication : public TComponent {
 
     const QString& HelpFile() const { return m_helpFile; }
     void SetHelpFile(const QString& file) { m_helpFile = file; }
-    // Shows topic context of HelpFile; false when there is no file or nothing could show it.
+    // Shows topic context of HelpFile through OnHelp, or else opens the file with the desktop's
+    // viewer. The file comes from settings, so only an existing help document (.chm, .hlp, .pdf,
+    // .htm, .html, .txt) is opened, never a program or a launcher. False when nothing showed it.
     bool HelpContext(int context);
 
     // When false, a change of the system's locale no longer reloads FormatSettings().
@@ -105,7 +105,6 @@ private:
     QString m_title;
     TForm* m_mainForm = nullptr;
     QString m_hint;
-    bool m_showHint = true;
     TNotifyEvent m_onHint;
     TComponent* m_onHintTarget = nullptr;
     TExceptionEvent m_onException;

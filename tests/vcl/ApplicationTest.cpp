@@ -1,5 +1,6 @@
 #include "FormTestFixture.h"
 
+#include "common/TestSupport.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
 #include "vcl/TApplicationEvents.h"
@@ -8,6 +9,7 @@
 #include "vcl/TPanel.h"
 
 #include <QEnterEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -318,6 +320,19 @@ TEST_F(ApplicationState, HelpRequestsAndCursor)
     Application()->OnHelp = nullptr;
     Application()->SetHelpFile(QStringLiteral("/nonexistent/ayuda.chm"));
     EXPECT_FALSE(Application()->HelpContext(1));
+    // A help path from the settings never starts a program or a desktop launcher.
+    const QString dir = testsupport::freshDir(QStringLiteral("help"));
+    for (const char* name : {"ayuda.sh", "ayuda.desktop", "ayuda"}) {
+        SCOPED_TRACE(name);
+        QFile f(dir + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ntouch /tmp/velmor-help-ran\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        Application()->SetHelpFile(f.fileName());
+        EXPECT_FALSE(Application()->HelpContext(1));
+    }
+    Application()->SetHelpFile(QString());
 
     Screen()->SetCursor(crHourGlass);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
