@@ -12,6 +12,7 @@ VELMOR_REGISTER_CLASS(TVsDivPol, c)
     c.Property("CodPais", &TVsDivPol::CodPais, &TVsDivPol::SetCodPais);
     c.Property("CodDepto", &TVsDivPol::CodDepto, &TVsDivPol::SetCodDepto);
     c.Property("CodMunic", &TVsDivPol::CodMunic, &TVsDivPol::SetCodMunic);
+    c.Property("CodLocal", &TVsDivPol::CodLocal, &TVsDivPol::SetCodLocal);
     c.Property("Edit", &TVsDivPol::Edit, &TVsDivPol::SetEdit);
 }
 
@@ -58,7 +59,7 @@ QStringList TVsDivPol::Consultar()
 {
     if (!Servidor())
         throw Exception(QStringLiteral("%1: el botón de división política no tiene servidor asignado").arg(Name()));
-    Variant codes = VarArrayOf({Variant(m_codigos[0]), Variant(m_codigos[1]), Variant(m_codigos[2])});
+    Variant codes = VarArrayOf({Variant(m_codigos[0]), Variant(m_codigos[1]), Variant(m_codigos[2]), Variant(m_codigos[3])});
     Variant names = Variant::CreateArray(0, -1), error = QString();
     const int r = Servidor()->AppServer().Invoke(QStringLiteral("DiviPol"), codes, names, error);
     if (r != 0)

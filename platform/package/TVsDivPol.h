@@ -1,6 +1,7 @@
 #pragma once
 // The political-division button: a click asks the server's DiviPol for the names of the
-// country, department and town codes and writes them, joined by " - ", into its edit box.
+// country, department, municipality and locality codes and writes them, joined by " - ",
+// into its edit box.
 #include "vcl/TBitBtn.h"
 
 #include <QStringList>
@@ -24,10 +25,12 @@ class TVsDivPol : public TBitBtn {
     void SetCodDepto(int v) { m_codigos[1] = v; }
     int CodMunic() const { return m_codigos[2]; }
     void SetCodMunic(int v) { m_codigos[2] = v; }
+    int CodLocal() const { return m_codigos[3]; }
+    void SetCodLocal(int v) { m_codigos[3] = v; }
     TEdit* Edit() const { return m_edit; }
     void SetEdit(TEdit* edit);
 
-    // The three names; raises Exception with the server's text when DiviPol fails, and
+    // The names the server gives; raises Exception with the server's text when DiviPol fails, and
     // when no server is set.
     QStringList Consultar();
     void Click() override;
@@ -37,6 +40,6 @@ protected:
 
 private:
     SDCOMConnection* m_servidor = nullptr;
-    int m_codigos[3] = {0, 0, 0};
+    int m_codigos[4] = {0, 0, 0, 0};   // 0: no code at that level
     TEdit* m_edit = nullptr;
 };
