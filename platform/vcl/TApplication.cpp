@@ -416,7 +416,9 @@ bool ApplicationKeyFilter::eventFilter(QObject* watched, QEvent* event)
         if (key.isNull() || !alive)
             return true;
     }
-    if (!target->WantsKey(key) && !forms.empty() && forms.front()->HandleKeyPress(target, key))
+    // Keys typed in a control's own pop-up (an open combo list) stay there.
+    const bool inPopup = w->window() != target->Widget()->window();
+    if (!inPopup && !target->WantsKey(key) && !forms.empty() && forms.front()->HandleKeyPress(target, key))
         return true;
     if (key != original) {
         // A handler changed the key: the control gets the new one.

@@ -30,7 +30,7 @@ class TControl : public TComponent {
 
     TWinControl* Parent() const { return m_parent; }
     virtual void SetParent(TWinControl* parent);
-    // The form this control sits on (itself for a form); nullptr when it has no form.
+    // The innermost form this control sits on (itself for a form); nullptr when none.
     TForm* ParentForm() const;
 
     int Left() const { return m_left; }
@@ -60,6 +60,8 @@ class TControl : public TComponent {
     virtual QString Text() const { return m_caption; }
     virtual void SetText(const QString& text) { SetCaption(text); }
 
+    // clDefault until set: the kind's own colour is drawn (clBtnFace, clWindow for edits).
+    // An unknown system colour raises EConvertError and changes nothing.
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
     bool ParentColor() const { return m_parentColor; }
@@ -124,7 +126,7 @@ protected:
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;
 
-    // Runs fn inside the application's exception guard with this control as sender.
+    // Runs the handler inside the application's exception guard with this control as sender.
     void RunGuarded(const TNotifyEvent& handler);
 
     // Parent-driven inheritance of font and colour.
