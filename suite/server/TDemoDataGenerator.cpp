@@ -222,8 +222,8 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
     const bool pg = db.IsPostgres();
     // Fixed audit time, so that the same options give the same rows.
     const QDateTime stamp(QDate(2026, 1, 2), QTime(8, 0));
-    const QVariant audit = pg ? QVariant(stamp) : QVariant(TServerDatabase::SqliteDateText(stamp));
-    auto when = [&](const QDateTime& d) { return pg ? QVariant(d) : QVariant(TServerDatabase::SqliteDateText(d)); };
+    const QVariant audit(TServerDatabase::SqliteDateText(stamp));
+    auto when = [](const QDateTime& d) { return QVariant(TServerDatabase::SqliteDateText(d)); };
     const QVariant null;
     const QString user = QString::fromLatin1(DemoUser);
     std::map<QString, int> counts;

@@ -308,8 +308,9 @@ QVariant TServerDatabase::ToSql(const Variant& value, TFieldType type) const
     const bool isDate = type == ftDateTime || type == ftDate || type == ftTime || type == ftTimeStamp ||
                         (type == ftUnknown && value.BaseType() == varDate);
     if (isDate) {
-        const QDateTime dt = FromDateTime(value.ToDate());
-        return IsPostgres() ? QVariant(dt) : QVariant(SqliteDateText(dt));
+        // Text for PostgreSQL too: its driver sends a QDateTime as a UTC timestamp with time
+        // zone, which a TIMESTAMP column would shift by the session's zone.
+        return QVariant(SqliteDateText(FromDateTime(value.ToDate())));
     }
     if (value.IsArray())
         return QVariant(value.ToBytes());

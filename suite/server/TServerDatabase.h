@@ -43,9 +43,9 @@ public:
     void Commit();
     void Rollback();
 
-    // Values between the platform and the driver. Date-times are text in SQLite
-    // ("yyyy-MM-dd HH:mm:ss", so that ISO date literals compare as dates) and timestamps in
-    // PostgreSQL.
+    // Values between the platform and the driver. Date-times are bound as local-time text
+    // "yyyy-MM-dd HH:mm:ss" (SQLite keeps that text, so ISO date literals compare as dates;
+    // PostgreSQL reads it into its TIMESTAMP columns).
     QVariant ToSql(const Variant& value, TFieldType type = ftUnknown) const;
     static Variant FromSql(const QVariant& value, TColumnKind kind);
     static TDateTime ToDateTime(const QDateTime& value);
