@@ -192,7 +192,7 @@ protected:
     {
         m_saved = qgetenv("VELMOR_DRIVE_C");
         m_hadDrive = qEnvironmentVariableIsSet("VELMOR_DRIVE_C");
-        m_drive = testsupport::freshDir(QStringLiteral("gnlibre-fechaservidor"));
+        m_drive = testDir();
         qputenv("VELMOR_DRIVE_C", m_drive.toLocal8Bit());
     }
     void TearDown() override

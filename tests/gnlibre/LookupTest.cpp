@@ -45,10 +45,8 @@ protected:
     void SetUp() override
     {
         TVNmZalpoServer::EnsureRegistered();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_config.Driver = QStringLiteral("SQLite");
-        m_config.Database = QDir(testsupport::freshDir(QStringLiteral("gnlibre-") + QString::fromLatin1(info->name())))
-                                .filePath(QStringLiteral("server.db"));
+        m_config.Database = QDir(gnlibretest::testDir()).filePath(QStringLiteral("server.db"));
         TServerDatabase db(m_config);
         TDemoDataGenerator::Generate(db, {1, 0, 1, kPassword});
         for (const char* sql : kRows)

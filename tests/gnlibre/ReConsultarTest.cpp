@@ -12,13 +12,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using gnlibretest::testDir;
+
 namespace {
 
 class ReConsultarQueryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString dir = testsupport::freshDir(QStringLiteral("gnlibre-reconsultar"));
+        const QString dir = testDir();
         m_db.Params().SetValues(QStringLiteral("DATABASE"), dir + QStringLiteral("/reconsultar.db"));
         m_db.ExecSQL(QStringLiteral("CREATE TABLE NM_SAPRE (COD_EMPR INTEGER, COD_CUEN VARCHAR(16), VAL REAL)"));
         m_db.ExecSQL(QStringLiteral("INSERT INTO NM_SAPRE VALUES (1, 'A', 1), (1, 'A', 2), (1, 'B', 3), (2, 'A', 4)"));

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using namespace gnlibretest;
 using G = TDtmGnLibre;
 
 namespace {
@@ -82,7 +83,7 @@ class SortOrderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString dir = testsupport::freshDir(QStringLiteral("gnlibre-verorden"));
+        const QString dir = testDir();
         m_db.Params().SetValues(QStringLiteral("DATABASE"), dir + QStringLiteral("/verorden.db"));
         m_db.ExecSQL(QStringLiteral("CREATE TABLE NM_SAPMC (COD_EMPR INTEGER, COD_CUEN VARCHAR(16))"));
         m_db.ExecSQL(QStringLiteral("INSERT INTO NM_SAPMC VALUES (1, '11'), (2, '33'), (3, '22')"));
@@ -151,7 +152,7 @@ TEST_F(SortOrderTest, ABadSortListLeavesTheQueryClosed)
 
 TEST(FileNameTest, NumberedNames)
 {
-    const QString dir = testsupport::freshDir(QStringLiteral("gnlibre-secuencia"));
+    const QString dir = testDir();
     const QString name = dir + QStringLiteral("/informe.txt");
     EXPECT_EQ(G::GenerarSecuenciaArchivo(name, false), dir + QStringLiteral("/informe_001.txt"));
     touch(dir + QStringLiteral("/informe_001.txt"));
@@ -175,7 +176,7 @@ TEST(FileNameTest, WindowsNamesKeepTheirSpelling)
 {
     const QByteArray saved = qgetenv("VELMOR_DRIVE_C");
     const bool had = qEnvironmentVariableIsSet("VELMOR_DRIVE_C");
-    const QString drive = testsupport::freshDir(QStringLiteral("gnlibre-secuencia-c"));
+    const QString drive = testDir();
     qputenv("VELMOR_DRIVE_C", drive.toLocal8Bit());
     QDir(drive).mkpath(QStringLiteral("tmp"));
     touch(drive + QStringLiteral("/tmp/informe_001.txt"));
@@ -189,7 +190,7 @@ TEST(FileNameTest, WindowsNamesKeepTheirSpelling)
 
 TEST(FileNameTest, RandomNames)
 {
-    const QString dir = testsupport::freshDir(QStringLiteral("gnlibre-aleatorio"));
+    const QString dir = testDir();
     const QString prefix = dir + QStringLiteral("/errores");
     QString name;
     G::GenerarSecuenciaArchivo(prefix, QStringLiteral("log"), name);
@@ -219,7 +220,7 @@ TEST(FileNameTest, RandomNames)
 
 TEST(FileInUseTest, HeldByAnotherProcess)
 {
-    const QString dir = testsupport::freshDir(QStringLiteral("gnlibre-enuso"));
+    const QString dir = testDir();
     const QString path = dir + QStringLiteral("/tomado.txt");
     EXPECT_FALSE(G::ArchivoenUso(path));   // missing
     touch(path);
