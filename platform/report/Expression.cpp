@@ -609,10 +609,17 @@ std::vector<TextSegment> ParseMemoText(const QString& text)
 
 QString ValueToText(const Variant& value)
 {
-    if (value.IsEmptyOrNull())
+    if (value.IsEmptyOrNull() || value.IsArray())
         return QString();
-    if (value.IsArray())
-        return QString();
+    if (value.BaseType() == varDate) {
+        // A date alone prints as a date, a time alone as a time ([DATE], [TIME]).
+        const TDateTime v = value.ToDate();
+        if (v >= 0 && v < 1)
+            return TimeToStr(v);
+        if (v == std::floor(v))
+            return DateToStr(v);
+        return DateTimeToStr(v);
+    }
     return value.ToString();
 }
 

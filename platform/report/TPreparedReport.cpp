@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -76,8 +77,19 @@ QByteArray TPreparedReport::ImageData(const QString& key) const
 const QImage& TPreparedReport::Image(const QString& key) const
 {
     auto it = m_decoded.find(key);
-    if (it == m_decoded.end())
-        it = m_decoded.insert(key, QImage::fromData(m_images.value(key)));
+    if (it == m_decoded.end()) {
+        QImage image = QImage::fromData(m_images.value(key));
+        if (image.hasAlphaChannel()) {
+            // Composed on white once: the PDF then needs no soft mask (no transparency).
+            QImage opaque(image.size(), QImage::Format_RGB32);
+            opaque.fill(Qt::white);
+            QPainter p(&opaque);
+            p.drawImage(0, 0, image);
+            p.end();
+            image = opaque;
+        }
+        it = m_decoded.insert(key, image);
+    }
     return *it;
 }
 

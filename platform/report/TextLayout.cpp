@@ -3,7 +3,6 @@
 #include "report/PageRenderer.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <algorithm>
 #include <memory>
 
@@ -20,13 +19,12 @@ struct Piece {
 // Font metrics are costly to build; a report uses a handful of fonts.
 const QFontMetricsF& metricsOf(const PreparedFont& f)
 {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString key = QStringLiteral("%1|%2|%3%4%5%6").arg(f.family).arg(f.pixelSize)
-                            .arg(int(f.bold)).arg(int(f.italic)).arg(int(f.underline)).arg(int(f.strikeOut));
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<QFontMetricsF>(PreparedQFont(f)));
-    return **it;
+    static std::vector<std::pair<PreparedFont, std::unique_ptr<QFontMetricsF>>> cache;
+    for (const auto& [font, metrics] : cache)
+        if (font == f)
+            return *metrics;
+    cache.emplace_back(f, std::make_unique<QFontMetricsF>(PreparedQFont(f)));
+    return *cache.back().second;
 }
 
 QString decodeEntities(const QString& s)

@@ -93,7 +93,9 @@ public:
     // ExprContext
     Variant Field(const QString& dataset, const QString& field) override
     {
-        TfrxDBDataset* d = m_report.GetDataSet(dataset);
+        TfrxDBDataset*& d = m_datasets[dataset];
+        if (!d)
+            d = m_report.GetDataSet(dataset);
         if (!d)
             throw EDatabaseError(QStringLiteral("%1: unknown dataset '%2'").arg(m_report.Name(), dataset));
         openIfNeeded(d);
@@ -834,6 +836,7 @@ private:
     std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
     std::vector<Agg> m_aggs;
     std::vector<TfrxDBDataset*> m_opened;
+    QHash<QString, TfrxDBDataset*> m_datasets;   // by the name as written, for this run
     struct {
         TDateTime date = 0, time = 0;
     } m_started;

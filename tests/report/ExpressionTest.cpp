@@ -100,3 +100,13 @@ TEST(ReportExpression, SplitsMemoTextIntoLiteralsAndExpressions)
     EXPECT_TRUE(segments[5].expr);   // a bracket inside quotes does not close the expression
     EXPECT_EQ(segments[6].literal, QStringLiteral(" [open"));
 }
+
+#include "rtl/DateTime.h"
+
+TEST(ReportExpression, PrintsDatesAndTimesInThePlatformsForms)
+{
+    EXPECT_EQ(ValueToText(Variant::FromDate(EncodeDate(2026, 12, 27))), DateToStr(EncodeDate(2026, 12, 27)));
+    EXPECT_EQ(ValueToText(Variant::FromDate(EncodeTime(14, 5, 0, 0))), TimeToStr(EncodeTime(14, 5, 0, 0)));
+    EXPECT_EQ(ValueToText(Variant::Null()), QString());
+    EXPECT_EQ(ValueToText(Variant(900123456.0)), QStringLiteral("900123456"));
+}
