@@ -488,7 +488,7 @@ void TForm::Release()
     QMetaObject::invokeMethod(
         qApp, [w, this] {
             if (w)
-                delete this;
+                Free();
         },
         Qt::QueuedConnection);
 }

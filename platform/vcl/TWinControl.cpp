@@ -31,7 +31,11 @@ TWinControl::~TWinControl()
     // Children go before the parent's widget does, last first.
     while (!m_controls.empty()) {
         TControl* c = m_controls.back();
-        delete c;
+        // An embedded form is still whole: its OnDestroy runs before it goes.
+        if (auto* form = dynamic_cast<TForm*>(c))
+            form->Free();
+        else
+            delete c;
     }
 }
 
