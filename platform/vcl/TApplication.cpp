@@ -43,7 +43,10 @@ TApplication* Application()
 {
     if (!instance())
         new TApplication(nullptr);
-    return instance();
+    TApplication* app = instance();
+    if (!app->m_keyFilter)
+        app->attachToQt();
+    return app;
 }
 
 void DoneApplication()
@@ -70,13 +73,19 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner)
     if (instance())
         throw EInvalidOperation(QStringLiteral("The application object exists already"));
     instance() = this;
-    if (qApp) {
-        m_keyFilter = new ApplicationKeyFilter(qApp);
-        qApp->installEventFilter(m_keyFilter);
-        QObject::connect(qApp, &QApplication::focusChanged, m_keyFilter,
-                         [f = m_keyFilter](QWidget* old, QWidget* now) { f->focusChanged(old, now); });
+    attachToQt();
+}
+
+void TApplication::attachToQt()
+{
+    if (m_keyFilter || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    m_keyFilter = new ApplicationKeyFilter(qApp);
+    qApp->installEventFilter(m_keyFilter);
+    QObject::connect(qApp, &QApplication::focusChanged, m_keyFilter,
+                     [f = m_keyFilter](QWidget* old, QWidget* now) { f->focusChanged(old, now); });
+    if (m_title.isEmpty())
         m_title = QCoreApplication::applicationName();
-    }
 }
 
 TApplication::~TApplication()

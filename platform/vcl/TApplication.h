@@ -100,7 +100,10 @@ protected:
 
 private:
     friend class TApplicationEvents;
+    friend TApplication* Application();
     void showError(const QString& message);
+    // Hooks into Qt once a QApplication exists (the object may be made before it).
+    void attachToQt();
 
     QString m_title;
     TForm* m_mainForm = nullptr;
@@ -113,7 +116,6 @@ private:
     QString m_helpFile;
     bool m_updateFormatSettings = true;
     int m_modalLevel = 0;
-    bool m_handling = false;
     std::vector<TApplicationEvents*> m_events;
     ApplicationKeyFilter* m_keyFilter = nullptr;
 };
