@@ -21,14 +21,33 @@ void TParamsCollection::Notify(TCollectionItem* item, bool added)
 
 TParamItem::TParamItem(TCollection* collection) : TCollectionItem(collection) {}
 
-TParam& TParamItem::Param() const
+TParam* TParamItem::Param() const
 {
-    return static_cast<TParamsCollection*>(Collection())->Target().Items(Index());
+    auto* params = dynamic_cast<TParamsCollection*>(Collection());
+    return params && Index() < params->Target().Count() ? &params->Target().Items(Index()) : nullptr;
 }
 
-QString TParamItem::Name() const { return Param().Name(); }
-void TParamItem::SetName(const QString& name) { Param().SetName(name); }
-TFieldType TParamItem::DataType() const { return Param().DataType(); }
-void TParamItem::SetDataType(TFieldType type) { Param().SetDataType(type); }
-TParamType TParamItem::ParamType() const { return Param().ParamType(); }
-void TParamItem::SetParamType(TParamType kind) { Param().SetParamType(kind); }
+QString TParamItem::Name() const { return Param() ? Param()->Name() : m_name; }
+TFieldType TParamItem::DataType() const { return Param() ? Param()->DataType() : m_dataType; }
+TParamType TParamItem::ParamType() const { return Param() ? Param()->ParamType() : m_paramType; }
+
+void TParamItem::SetName(const QString& name)
+{
+    m_name = name;
+    if (TParam* p = Param())
+        p->SetName(name);
+}
+
+void TParamItem::SetDataType(TFieldType type)
+{
+    m_dataType = type;
+    if (TParam* p = Param())
+        p->SetDataType(type);
+}
+
+void TParamItem::SetParamType(TParamType kind)
+{
+    m_paramType = kind;
+    if (TParam* p = Param())
+        p->SetParamType(kind);
+}
