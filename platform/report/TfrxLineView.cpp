@@ -1,11 +1,12 @@
 #include "report/TfrxLineView.h"
 
-#include "report/ReportColors_p.h"
+#include "vcl/ClassRegistry.h"
 
 VELMOR_REGISTER_CLASS(TfrxLineView, c)
 {
-    c.Property("LineWidth", &TfrxLineView::LineWidth, &TfrxLineView::SetLineWidth);
-    c.Integer("Color", &TfrxLineView::Color, &TfrxLineView::SetColor, report_detail::ColorIdents());
+    c.Object("Frame", &TfrxLineView::Frame);
 }
 
-TfrxLineView::TfrxLineView(TComponent* owner) : TfrxComponent(owner) {}
+TfrxLineView::TfrxLineView(TComponent* owner) : TfrxComponent(owner), m_frame(std::make_unique<TfrxFrame>()) {}
+
+TfrxLineView::~TfrxLineView() = default;

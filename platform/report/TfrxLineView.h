@@ -1,19 +1,18 @@
 #pragma once
-// A straight line from (Left, Top) to (Left + Width, Top + Height) of its band.
+// A straight line from (Left, Top) to (Left + Width, Top + Height) of its band, drawn with
+// its frame's width and colour.
 #include "report/TfrxComponent.h"
-#include "vcl/Graphics.h"
+#include "report/TfrxFrame.h"
+
+#include <memory>
 
 class TfrxLineView : public TfrxComponent {
     VELMOR_CLASS(TfrxLineView, TfrxComponent)
     explicit TfrxLineView(TComponent* owner);
+    ~TfrxLineView() override;
 
-    // Thickness in engine units.
-    double LineWidth() const { return m_lineWidth; }
-    void SetLineWidth(double w) { m_lineWidth = w; }
-    TColor Color() const { return m_color; }
-    void SetColor(TColor c) { m_color = c; }
+    TfrxFrame* Frame() const { return m_frame.get(); }
 
 private:
-    double m_lineWidth = 1;
-    TColor m_color = clBlack;
+    std::unique_ptr<TfrxFrame> m_frame;
 };

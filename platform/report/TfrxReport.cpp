@@ -796,8 +796,8 @@ private:
         item.kind = PreparedItemKind::Line;
         item.w = float(line->Width());
         item.h = float(line->Height());
-        item.penWidth = float(line->LineWidth());
-        item.color = rgbOf(line->Color());
+        item.penWidth = float(line->Frame()->Width());
+        item.color = rgbOf(line->Frame()->Color());
         l.items.push_back(std::move(item));
     }
 

@@ -1,6 +1,7 @@
 // Templates read from resources, run over in-memory tables; the prepared pages are checked.
 #include "report/TReportTable.h"
 #include "report/TfrxDBDataset.h"
+#include "report/TfrxMasterData.h"
 #include "report/TfrxMemoView.h"
 #include "report/TfrxPreviewForm.h"
 #include "report/TfrxReport.h"
@@ -13,6 +14,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 
 // The template's owner: its published methods are the script handlers.
 class TTestReportModule : public TComponent {
@@ -121,6 +123,11 @@ const char* kTemplate = R"(object TestReportModule: TTestReportModule
           ShiftMode = smWhenOverlapped
           Font.Height = -11
           Text = 'NIT: [QryGnEmpre."NIT_EMPR"]'
+        end
+        object Line1: TfrxLineView
+          Top = 62
+          Width = 740
+          Frame.Width = 2
         end
         object SysMemo1: TfrxMemoView
           Left = 600
@@ -430,6 +437,51 @@ TEST_F(TemplateEngine, FailsTheRunWithAClearError)
         EXPECT_EQ(report->PreparedPages().PageCount(), 0);
     }
     EXPECT_THROW(report->Object<TfrxMemoView>(QStringLiteral("NoSuchMemo")), EComponentError);
+
+    // A field the wrapper does not offer is unknown to the template.
+    memo.SetText(QStringLiteral("[QryNmMovto.\"OBS_ERVA\"]"));
+    static_cast<TfrxDBDataset*>(module->FindComponent(QStringLiteral("frxDBMovto")))
+        ->SetFieldAliases({QStringLiteral("COD_CCOS=COD_CCOS"), QStringLiteral("VAL_TRAN=VAL_TRAN")});
+    try {
+        report->PrepareReport();
+        ADD_FAILURE();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Field 'OBS_ERVA' not found in dataset 'QryNmMovto'"));
+    }
+}
+
+TEST_F(TemplateEngine, SplitsABandTallerThanThePageWhenAllowed)
+{
+    QStringList many;
+    for (int i = 1; i <= 120; ++i)
+        many << QStringLiteral("renglón %1").arg(i);
+    addLine("100", 1, many.join(QStringLiteral("\r\n")));
+    addLine("100", 2, QStringLiteral("después"));
+    report->Object<TfrxMasterData>(QStringLiteral("MasterData1")).SetAllowSplit(true);
+    report->PrepareReport();
+    const TPreparedReport& pages = report->PreparedPages();
+    ASSERT_GE(pages.PageCount(), 2);
+    QString all;
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        all += textOf(p) + QLatin1Char('\n');
+        for (const PreparedBand& b : pages.Page(p)->bands) {   // every part stays above the footer
+            if (b.name == QLatin1String("MasterData1")) {
+                EXPECT_LE(b.top + b.height, 1056 - 10 * 96 / 25.4f - 15.11812f + 0.01f);
+            }
+        }
+    }
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("renglón %1\\b").arg(i))), 1) << i;
+    EXPECT_TRUE(all.contains(QStringLiteral("después")));
+
+    // The page header's rule is drawn on every page, 2 units thick.
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        int lines = 0;
+        for (const PreparedItem& item : pages.Page(p)->items)
+            if (item.kind == PreparedItemKind::Line && item.penWidth == 2.0f)
+                ++lines;
+        EXPECT_EQ(lines, 1);
+    }
 }
 
 TEST(TemplateResource, RejectsUnknownPropertiesAndHandlers)
