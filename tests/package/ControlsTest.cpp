@@ -1,6 +1,7 @@
 #include "PackageFixture.h"
 
 #include "data/TDataSource.h"
+#include "package/TFrmGnAcerc.h"
 #include "package/TNavButton.h"
 #include "package/TVListComponents.h"
 #include "package/TVNavegador.h"
@@ -12,7 +13,9 @@
 #include "rtl/Variant.h"
 #include "vcl/ResourceLoader.h"
 #include "vcl/ResourceParser.h"
+#include "vcl/TButton.h"
 #include "vcl/TEdit.h"
+#include "vcl/TLabel.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -270,6 +273,27 @@ end
                                                                             "    Filtro = False\n  end\nend\n"),
                                                              QStringLiteral("bad"))),
                  EReadError);
+}
+
+TEST_F(PackageTest, AboutBoxShowsItsSixTextsModally)
+{
+    TFrmGnAcerc box(nullptr);
+    box.PGn_Acercade(QStringLiteral("Reporte imputación contable SAP"), QStringLiteral("VNmZalpo"),
+                     QStringLiteral("27/12/2026"), QStringLiteral("1.0.0.3"), QStringLiteral("26/12/2026"),
+                     QStringLiteral("5.2"));
+    QStringList shown;
+    answer([&](QWidget* w) {
+        EXPECT_TRUE(w->isVisible());
+        for (const char* name : {"LblTitulo", "LblPrograma", "LblFechaModulo", "LblVersionModulo", "LblFechaServidor",
+                                 "LblVersionServidor"}) {
+            auto* l = part<TLabel>(w, name);
+            shown << (l ? l->Caption() : QStringLiteral("<missing %1>").arg(QLatin1String(name)));
+        }
+        part<TButton>(w, "BtnAceptar")->Click();
+    });
+    EXPECT_EQ(box.ShowModal(), mrOk);
+    EXPECT_EQ(shown, (QStringList{"Reporte imputación contable SAP", "VNmZalpo", "27/12/2026", "1.0.0.3", "26/12/2026", "5.2"}));
+    EXPECT_EQ(box.Caption(), QStringLiteral("Acerca de Reporte imputación contable SAP"));
 }
 
 } // namespace

@@ -31,7 +31,6 @@ protected:
         m_dbFile = QDir(dir).filePath(QStringLiteral("nmsapmc.db"));
         packagetest::CreateDatabase(m_dbFile);
         packagetest::SetDatabase(m_dbFile);
-        packagetest::ClearNotes();
         owner = std::make_unique<TComponent>(nullptr);
         conn = new SDCOMConnection(owner.get());
         conn->SetName(QStringLiteral("DCOMCnction"));

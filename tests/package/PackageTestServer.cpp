@@ -19,14 +19,6 @@ namespace packagetest {
 namespace {
 
 QString gDatabase;
-QString gNotesFailure;
-QString gSessionUser = QStringLiteral("ana");
-struct Note {
-    TDateTime date;
-    QString user;
-    QString text;
-};
-std::map<QString, std::vector<Note>> gNotes;   // by window
 
 // Runs fn on a connection of its own to the file.
 template <class F> auto withDb(const QString& file, F&& fn)
@@ -62,42 +54,6 @@ TFieldType columnType(const QString& name, int& size)
 
 class PackageTestServer : public TAppServer {
 public:
-    PackageTestServer()
-    {
-        // Shaped as suite/server's: notes of a window, written under the session's user.
-        RegisterMethod(QStringLiteral("ExistenNotas"), 2, [](std::vector<Variant>& a) {
-            failIfAsked();
-            a[1] = Variant(!gNotes[a[0].ToString()].empty());
-            return 0;
-        });
-        RegisterMethod(QStringLiteral("ListarNotas"), 2, [](std::vector<Variant>& a) {
-            failIfAsked();
-            std::vector<Variant> rows;
-            int id = 0;
-            for (const Note& n : gNotes[a[0].ToString()])
-                rows.push_back(Variant::ArrayOf({Variant(++id), Variant(n.user), Variant::FromDate(n.date), Variant(n.text)}));
-            a[1] = Variant::ArrayOf(rows);
-            return 0;
-        });
-        RegisterMethod(QStringLiteral("AgregarNota"), 3, [](std::vector<Variant>& a) {
-            failIfAsked();
-            auto& notes = gNotes[a[0].ToString()];
-            notes.push_back({EncodeDate(2026, 12, 27), gSessionUser, a[1].ToString()});
-            a[2] = Variant(int(notes.size()));
-            return 0;
-        });
-        RegisterMethod(QStringLiteral("ExecRemoteFunction"), 4, [](std::vector<Variant>& a) {
-            const QString name = a[0].ToString();
-            if (name == QLatin1String("Duplicar")) {
-                a[2] = Variant(a[1].ToInt() * 2);
-                return 0;
-            }
-            a[3] = name == QLatin1String("SinDatos") ? Variant("No hay datos para el periodo")
-                                                     : Variant(QStringLiteral("El servidor no tiene la función remota \"%1\"").arg(name));
-            return 1;
-        });
-    }
-
     TProviderResult Provide(const TProviderRequest& r) override
     {
         if (r.ProviderName.compare(QLatin1String("DtsPNmMovto"), Qt::CaseInsensitive) != 0)
@@ -136,12 +92,6 @@ public:
         });
     }
 
-private:
-    static void failIfAsked()
-    {
-        if (!gNotesFailure.isEmpty())
-            throw Exception(gNotesFailure);
-    }
 };
 
 const TServerRegistration registration(ProgId, QString(), [] { return std::make_unique<PackageTestServer>(); });
@@ -149,9 +99,6 @@ const TServerRegistration registration(ProgId, QString(), [] { return std::make_
 } // namespace
 
 void SetDatabase(const QString& file) { gDatabase = file; }
-void ClearNotes() { gNotes.clear(); gNotesFailure.clear(); }
-void SetSessionUser(const QString& user) { gSessionUser = user; }
-void SetNotesFailure(const QString& text) { gNotesFailure = text; }
 
 void CreateDatabase(const QString& file)
 {
