@@ -156,6 +156,15 @@ TEST(DataResource, ParamsItemsDescribeParametersTheSqlAlreadyMade)
     items.Delete(0);
     ASSERT_EQ(params.Count(), 1);
     EXPECT_EQ(params[0].Name(), QStringLiteral("CODTERC"));
+
+    // In a plain collection the item keeps what the resource said, for its dataset to read.
+    TCollection plain(TParamItem::StaticClass());
+    auto* item = static_cast<TParamItem*>(plain.Add());
+    item->SetName(QStringLiteral("P_COD_EMPR"));
+    item->SetDataType(ftSmallint);
+    EXPECT_EQ(item->Param(), nullptr);
+    EXPECT_EQ(item->Name(), QStringLiteral("P_COD_EMPR"));
+    EXPECT_EQ(item->DataType(), ftSmallint);
 }
 
 TEST(DataResource, UnknownPropertyAndFieldOutsideADatasetAreErrors)
