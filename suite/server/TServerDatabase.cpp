@@ -63,6 +63,59 @@ TColumnKind kindOfMetaType(int type)
     }
 }
 
+// "yyyy-MM-dd", optionally followed by " HH:mm[:ss[.zzz]]" or "THH:mm...": read digit by digit,
+// since QDateTime's reader looks up time zones and costs more than the rest of a row.
+bool parseDateText(const QString& text, TDateTime& value)
+{
+    const QStringView s = QStringView(text).trimmed();
+    int pos = 0;
+    auto digits = [&](int n, int& out) {
+        out = 0;
+        for (int i = 0; i < n; ++i, ++pos) {
+            if (pos >= s.size() || !s[pos].isDigit())
+                return false;
+            out = out * 10 + s[pos].digitValue();
+        }
+        return true;
+    };
+    auto sep = [&](char c) {
+        if (pos < s.size() && s[pos] == QLatin1Char(c)) {
+            ++pos;
+            return true;
+        }
+        return false;
+    };
+    int y, mo, d, h = 0, mi = 0, sec = 0, ms = 0;
+    if (!digits(4, y) || !sep('-') || !digits(2, mo) || !sep('-') || !digits(2, d))
+        return false;
+    if (pos < s.size()) {
+        if (!sep(' ') && !sep('T'))
+            return false;
+        if (!digits(2, h) || !sep(':') || !digits(2, mi))
+            return false;
+        if (sep(':') && !digits(2, sec))
+            return false;
+        if (sep('.')) {
+            int n = 0, frac = 0, scale = 100;
+            while (pos < s.size() && s[pos].isDigit()) {
+                if (n++ < 3) {
+                    frac += s[pos].digitValue() * scale;
+                    scale /= 10;
+                }
+                ++pos;
+            }
+            ms = frac;
+        }
+        if (pos != s.size())
+            return false;
+    }
+    TDateTime date = 0, time = 0;
+    if (!TryEncodeDate(y, mo, d, date) || !TryEncodeTime(h, mi, sec, ms, time))
+        return false;
+    value = ComposeDateTime(date, time);
+    return true;
+}
+
 } // namespace
 
 TServerDatabase::TServerDatabase(const TServerConfig& config)
@@ -367,17 +420,14 @@ Variant TServerDatabase::FromSql(const QVariant& v, TColumnKind kind)
     case TColumnKind::DateTime: {
         if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate)
             return Variant::FromDate(ToDateTime(v.toDateTime()));
-        QString s = v.toString().trimmed();
         if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Int ||
             v.metaType().id() == QMetaType::LongLong)
             return Variant::FromDate(v.toDouble());   // a TDateTime stored as a number
-        s.replace(QLatin1Char(' '), QLatin1Char('T'));
-        QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0));
-        if (!dt.isValid())
-            throw EDatabaseError(QStringLiteral("\"%1\" no es una fecha válida").arg(v.toString()));
-        return Variant::FromDate(ToDateTime(dt));
+        const QString s = v.toString();
+        TDateTime value = 0;
+        if (!parseDateText(s, value))
+            throw EDatabaseError(QStringLiteral("\"%1\" no es una fecha válida").arg(s));
+        return Variant::FromDate(value);
     }
     }
     return Variant(v.toString());
