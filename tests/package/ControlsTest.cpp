@@ -10,6 +10,7 @@
 #include "package/TVelmorDBgrid.h"
 #include "package/TVsCmbCodigo.h"
 #include "package/TVsFecha.h"
+#include "package/TVsHora.h"
 #include "rtl/Variant.h"
 #include "vcl/ResourceLoader.h"
 #include "vcl/ResourceParser.h"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimeEdit>
 
 #include <optional>
 
@@ -171,15 +173,15 @@ TEST_F(PackageTest, NavigatorButtonsAreNavButtonsThatMoveTheDataset)
     EXPECT_EQ(movto->RecNo(), movto->RecordCount());
 }
 
-TEST_F(PackageTest, DateButtonWritesThePickedDateIntoItsEdit)
+TEST_F(PackageTest, PickerButtonsWriteThePickedValueIntoTheirEdit)
 {
     TForm form(nullptr);
     auto* edit = new TEdit(&form);
     edit->SetParent(&form);
     edit->SetText(QStringLiteral("15/02/2024"));
-    auto* button = new TVsFecha(&form);
-    button->SetParent(&form);
-    button->SetEdit(edit);
+    auto* fecha = new TVsFecha(&form);
+    fecha->SetParent(&form);
+    fecha->SetEdit(edit);
     answer([this](QWidget* w) {
         auto* calendar = w->findChild<QCalendarWidget*>(QStringLiteral("Calendario"));
         ASSERT_NE(calendar, nullptr);
@@ -187,8 +189,26 @@ TEST_F(PackageTest, DateButtonWritesThePickedDateIntoItsEdit)
         calendar->setSelectedDate(QDate(2024, 3, 9));
         part<TButton>(w, "BtnAceptar")->Click();
     });
-    button->Click();
+    fecha->Click();
     EXPECT_EQ(edit->Text(), QStringLiteral("09/03/2024"));
+
+    answer([this](QWidget* w) { part<TButton>(w, "BtnCancelar")->Click(); });
+    fecha->Click();
+    EXPECT_EQ(edit->Text(), QStringLiteral("09/03/2024"));   // cancelled: unchanged
+
+    auto* hora = new TVsHora(&form);
+    hora->SetParent(&form);
+    hora->SetEdit(edit);
+    edit->SetText(QStringLiteral("08:15"));
+    answer([this](QWidget* w) {
+        auto* time = w->findChild<QTimeEdit*>(QStringLiteral("Hora"));
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->time(), QTime(8, 15));
+        time->setTime(QTime(14, 35));
+        part<TButton>(w, "BtnAceptar")->Click();
+    });
+    hora->Click();
+    EXPECT_EQ(edit->Text(), QStringLiteral("14:35"));
     EXPECT_TRUE(errors.empty());
 }
 
