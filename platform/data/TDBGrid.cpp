@@ -271,6 +271,9 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole) {
+        // While the dataset's controls are disabled the view may still hold an older row count.
+        if (!m_grid->m_link->Active() || index.row() >= m_grid->DataSet()->RecordCount())
+            return {};
         try {
             return m_grid->CellText(index.row(), index.column());
         } catch (...) {
