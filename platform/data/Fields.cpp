@@ -358,7 +358,10 @@ TDateTime TDateTimeField::AsDateTime() const
     return raw.IsEmptyOrNull() ? 0.0 : raw.ToDate();
 }
 
-QString TDateTimeField::defaultText(TDateTime value) const { return DateTimeToStr(value); }
+QString TDateTimeField::defaultText(TDateTime value) const
+{
+    return DataType() == ftTime ? TimeToStr(value) : DateTimeToStr(value);
+}
 QString TDateField::defaultText(TDateTime value) const { return DateToStr(value); }
 
 QString TDateTimeField::AsString() const
