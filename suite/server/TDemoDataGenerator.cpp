@@ -240,6 +240,10 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
         }
         if (!pg)
             db.Exec(QStringLiteral("DELETE FROM sqlite_sequence"));
+        // The lines' indexes are built once after the load, not kept up line by line.
+        const TTableDef& lineTable = *serverschema::FindTable(QStringLiteral("NM_SAPMC"));
+        for (size_t i = 1; i <= lineTable.Indexes.size(); ++i)
+            db.Exec(QStringLiteral("DROP INDEX IF EXISTS IX_NM_SAPMC_%1").arg(i));
 
         // Political division: a country with departments, municipalities and localities.
         {
@@ -342,6 +346,26 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
             periods.push_back(when(QDateTime(QDate(2026, m, d.daysInMonth()), QTime(0, 0))));
         }
 
+        // Texts the lines repeat, made once.
+        const QVariant regi[] = {QStringLiteral("01"), QStringLiteral("02")};
+        const QVariant key[] = {QStringLiteral("40"), QStringLiteral("50")};
+        const QVariant labour[] = {QStringLiteral("D"), QStringLiteral("I")};
+        const QVariant nature[] = {QStringLiteral("D"), QStringLiteral("C")};
+        const QVariant units[] = {QStringLiteral("U001"), QStringLiteral("U002"), QStringLiteral("U003")};
+        std::vector<QVariant> accountCodes, centreCodes, typeTexts;
+        for (const Account& a : kAccounts)
+            accountCodes.push_back(QString::fromLatin1(a.code));
+        for (int i = 0; i < costCentres.size(); ++i)
+            centreCodes.push_back(QString::number((i + 1) * 100));
+        std::map<char, int> firstOfType;
+        std::vector<std::vector<QVariant>> remarks(12);
+        for (size_t ki = 0; ki < kConcepts.size(); ++ki) {
+            typeTexts.push_back(QString(QLatin1Char(kConcepts[ki].type)));
+            firstOfType.emplace(kConcepts[ki].type, int(ki));
+            for (int m = 0; m < 12; ++m)
+                remarks[size_t(m)].push_back(QStringLiteral("Nómina %1 2026 - %2").arg(months[m], QString::fromUtf8(kConcepts[ki].name)));
+        }
+
         for (int c = 1; c <= o.Companies; ++c) {
             const QString name = c <= kCompanyNames.size() ? kCompanyNames[c - 1]
                                                            : QStringLiteral("%1 %2").arg(kCompanyNames[(c - 1) % kCompanyNames.size()]).arg(c);
@@ -426,13 +450,12 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
             const int lines = o.Lines / o.Companies + (c <= o.Lines % o.Companies ? 1 : 0);
             for (int i = 0; i < lines; ++i) {
                 // The first lines walk every type and nature; the rest are drawn.
-                const Concept& k = i < 8 ? *std::find_if(kConcepts.begin(), kConcepts.end(),
-                                                         [&](const Concept& x) { return x.type == "NASP"[i / 2]; })
-                                         : kConcepts[size_t(rng.below(int(kConcepts.size())))];
+                const int ki = i < 8 ? firstOfType["NASP"[i / 2]] : rng.below(int(kConcepts.size()));
+                const Concept& k = kConcepts[size_t(ki)];
                 const bool debit = i < 8 ? i % 2 == 0 : rng.chance(50);
                 const int month = rng.below(12);
-                const Account& acc = kAccounts[size_t(debit ? k.debit : k.credit)];
-                const bool expense = acc.code[0] == '5';
+                const int ai = debit ? k.debit : k.credit;
+                const bool expense = kAccounts[size_t(ai)].code[0] == '5';
                 QVariant third;
                 const int roll = rng.below(100);
                 if (roll < 8)
@@ -447,15 +470,15 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
                     third = QString::number(qint64(employees[size_t(rng.below(people))]));
                 const double base = k.type == 'N' ? 900000 + rng.below(6000000) : 40000 + rng.below(700000);
                 const double amount = double(qint64(base * 100 + rng.below(100))) / 100.0;
-                sapmc.Row({c, periods[size_t(month)], k.code, k.type == 'P' ? QStringLiteral("02") : QStringLiteral("01"),
-                           debit ? QStringLiteral("40") : QStringLiteral("50"), QString::fromLatin1(acc.code),
-                           expense ? QVariant(QString::number((rng.below(int(costCentres.size())) + 1) * 100)) : null,
-                           QStringLiteral("U%1").arg(rng.below(3) + 1, 3, 10, QLatin1Char('0')), QString(QLatin1Char(k.type)),
-                           rng.chance(70) ? QStringLiteral("D") : QStringLiteral("I"), third, amount,
-                           debit ? QStringLiteral("D") : QStringLiteral("C"),
-                           QStringLiteral("Nómina %1 2026 - %2").arg(months[month], QString::fromUtf8(k.name))});
+                sapmc.Row({c, periods[size_t(month)], k.code, k.type == 'P' ? regi[1] : regi[0], debit ? key[0] : key[1],
+                           accountCodes[size_t(ai)], expense ? centreCodes[size_t(rng.below(int(centreCodes.size())))] : null,
+                           units[size_t(rng.below(3))], typeTexts[size_t(ki)], rng.chance(70) ? labour[0] : labour[1], third,
+                           amount, debit ? nature[0] : nature[1], remarks[size_t(month)][size_t(ki)]});
             }
         }
+
+        for (const QString& sql : serverschema::CreateStatements(lineTable, pg))
+            db.Exec(sql);
 
         // A logged session, so the log providers have lines to show.
         Inserter dloge(db, QStringLiteral("GN_DLOGE"),
