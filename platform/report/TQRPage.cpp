@@ -20,12 +20,26 @@ VELMOR_REGISTER_CLASS(TQRPage, c)
     c.Property("TopMargin", &TQRPage::TopMargin, &TQRPage::SetTopMargin);
     c.Property("BottomMargin", &TQRPage::BottomMargin, &TQRPage::SetBottomMargin);
     c.Property("Columns", &TQRPage::Columns, &TQRPage::SetColumns);
+    c.Property("ColumnSpace", &TQRPage::ColumnSpace, &TQRPage::SetColumnSpace);
+    c.Property("Continuous", &TQRPage::Continuous, &TQRPage::SetContinuous);
+}
+
+void TQRPage::SetColumnSpace(double space)
+{
+    if (space != 0)
+        throw EComponentError(QStringLiteral("Column spacing is not supported"));
+}
+
+void TQRPage::SetContinuous(bool v)
+{
+    if (v)
+        throw EComponentError(QStringLiteral("Continuous paper is not supported"));
 }
 
 void TQRPage::SetColumns(int columns)
 {
     if (columns != 1)
-        throw EComponentError(QStringLiteral("Layouts print in one column"));
+        throw EComponentError(QStringLiteral("Printing in %1 columns is not supported").arg(columns));
 }
 
 namespace {

@@ -23,6 +23,10 @@ class TQRPage : public TPersistent {
     void SetBottomMargin(double v) { m_bottom = v; }
     int Columns() const { return 1; }
     void SetColumns(int columns);
+    double ColumnSpace() const { return 0; }
+    void SetColumnSpace(double space);
+    bool Continuous() const { return false; }
+    void SetContinuous(bool v);
 
     // The paper in layout pixels as it prints (orientation applied).
     double WidthPixels() const;

@@ -8,7 +8,9 @@
 #include "report/TQRBand.h"
 #include "report/TQRDBImage.h"
 #include "report/TQRGroup.h"
+#include "report/DefaultOnly_p.h"
 #include "report/TQRPage.h"
+#include "report/TQRPrinterSettings.h"
 #include "report/TQRShape.h"
 #include "report/TQRSysData.h"
 #include "report/TReportExportFilter.h"
@@ -30,6 +32,18 @@ const TEnumInfo kOptions{QStringLiteral("TQuickRepOptions"),
                          {{QStringLiteral("FirstPageHeader"), 0}, {QStringLiteral("LastPageFooter"), 1},
                           {QStringLiteral("Compression"), 2}}};
 
+const TEnumInfo kZoom{QStringLiteral("TQRZoomState"),
+                      {{QStringLiteral("qrZoomToFit"), 0}, {QStringLiteral("qrZoom100"), 1},
+                       {QStringLiteral("qrZoomToWidth"), 2}, {QStringLiteral("qrZoomOther"), 3}}};
+const TEnumInfo kSaveType{QStringLiteral("TQRSaveType"), {{QStringLiteral("stQRP"), 0}}};
+const TEnumInfo kUnits{QStringLiteral("TQRUnit"), {{QStringLiteral("MM"), 0}, {QStringLiteral("Inches"), 1},
+                                                   {QStringLiteral("Pixels"), 2}, {QStringLiteral("Characters"), 3},
+                                                   {QStringLiteral("Native"), 4}}};
+const TEnumInfo kFormStyle{QStringLiteral("TFormStyle"), {{QStringLiteral("fsNormal"), 0}, {QStringLiteral("fsMDIChild"), 1},
+                                                          {QStringLiteral("fsMDIForm"), 2}, {QStringLiteral("fsStayOnTop"), 3}}};
+const TEnumInfo kWindowState{QStringLiteral("TWindowState"), {{QStringLiteral("wsNormal"), 0}, {QStringLiteral("wsMinimized"), 1},
+                                                              {QStringLiteral("wsMaximized"), 2}}};
+
 QRgb rgbOf(TColor color)
 {
     const QColor c = ColorToQColor(color);
@@ -46,6 +60,24 @@ VELMOR_REGISTER_CLASS(TQuickRep, c)
     c.Set("Options", &TQuickRep::Options, &TQuickRep::SetOptions, kOptions);
     c.Property("PrintIfEmpty", &TQuickRep::PrintIfEmpty, &TQuickRep::SetPrintIfEmpty);
     c.Property("BeforePrint", &TQuickRep::BeforePrint, &TQuickRep::SetBeforePrint);
+    c.Object("PrinterSettings", &TQuickRep::PrinterSettings);
+    c.Enum("PrevInitialZoom", &TQuickRep::PrevInitialZoom, &TQuickRep::SetPrevInitialZoom, kZoom);
+    c.Enum("PreviewInitialState", [](const TQuickRep& r) { return r.PreviewMaximized() ? 2 : 0; },
+           [](TQuickRep& r, int v) {
+               if (v == 1)
+                   throw EComponentError(QStringLiteral("%1: a minimised preview is not supported").arg(r.Name()));
+               r.SetPreviewMaximized(v == 2);
+           }, kWindowState);
+    c.Property("PreviewLeft", &TQuickRep::PreviewLeft, &TQuickRep::SetPreviewLeft);
+    c.Property("PreviewTop", &TQuickRep::PreviewTop, &TQuickRep::SetPreviewTop);
+    c.Property("PreviewWidth", &TQuickRep::PreviewWidth, &TQuickRep::SetPreviewWidth);
+    c.Property("PreviewHeight", &TQuickRep::PreviewHeight, &TQuickRep::SetPreviewHeight);
+    // The preview saves prepared reports in this platform's own form; the designer's unit
+    // is millimetres (the margins' unit) at 100 %.
+    report_detail::DefaultOnlyEnum(c, QStringLiteral("PreviewDefaultSaveType"), kSaveType);
+    report_detail::DefaultOnlyEnum(c, QStringLiteral("PrevFormStyle"), kFormStyle);
+    report_detail::DefaultOnlyEnum(c, QStringLiteral("Units"), kUnits);
+    report_detail::DefaultOnly(c, QStringLiteral("Zoom"), 100);
 }
 
 // One run of a layout.
@@ -416,7 +448,8 @@ private:
 };
 
 TQuickRep::TQuickRep(TComponent* owner)
-    : TReportObject(owner), m_page(std::make_unique<TQRPage>()), m_font(std::make_unique<TFont>())
+    : TReportObject(owner), m_page(std::make_unique<TQRPage>()), m_font(std::make_unique<TFont>()),
+      m_printerSettings(std::make_unique<TQRPrinterSettings>())
 {
     m_font->SetName(QStringLiteral("Arial"));
     m_font->SetSize(10);
@@ -460,12 +493,24 @@ void TQuickRep::Preview()
     TfrxPreviewForm form(nullptr);
     form.SetCaption(m_title.isEmpty() ? Name() : m_title);
     form.SetPreparedReport(&m_prepared);
+    form.SetPrinting([this](QPrinter& printer) { PrintPreparedPages(m_prepared, printer); });
+    form.SetBounds(m_previewBounds[0], m_previewBounds[1], m_previewBounds[2], m_previewBounds[3]);
+    if (m_previewMaximized)
+        form.SetWindowState(TWindowState::wsMaximized);
+    if (m_prevZoom != TQRZoomState::qrZoom100 && m_prepared.PageCount() > 0) {
+        // Fit the first page into the view (to its width, or whole).
+        const auto page = m_prepared.Page(0);
+        const double byWidth = std::max(100, form.ClientWidth() - 40) / double(page->width);
+        const double byHeight = std::max(100, form.ClientHeight() - 80) / double(page->height);
+        form.SetZoom(m_prevZoom == TQRZoomState::qrZoomToWidth ? byWidth : std::min(byWidth, byHeight));
+    }
     form.ShowModal();
 }
 
 void TQuickRep::Print(QPrinter& printer)
 {
     Prepare();
+    m_printerSettings->ApplyTo(printer);
     if (m_prepared.PageCount() > 0)
         PrintPreparedPages(m_prepared, printer);
 }

@@ -11,8 +11,11 @@ class QPrinter;
 class TDataSet;
 class TFont;
 class TQRPage;
+class TQRPrinterSettings;
 class TQuickRep;
 class TReportExportFilter;
+
+enum class TQRZoomState { qrZoomToFit, qrZoom100, qrZoomToWidth, qrZoomOther };
 
 enum TQuickRepOption : unsigned { FirstPageHeader = 1u << 0, LastPageFooter = 1u << 1, Compression = 1u << 2 };
 
@@ -35,6 +38,21 @@ class TQuickRep : public TReportObject {
     void SetOptions(unsigned o) { m_options = o; }
     bool PrintIfEmpty() const { return m_printIfEmpty; }
     void SetPrintIfEmpty(bool v) { m_printIfEmpty = v; }
+    TQRPrinterSettings* PrinterSettings() const { return m_printerSettings.get(); }
+
+    // The preview window: initial zoom and place (layout pixels).
+    TQRZoomState PrevInitialZoom() const { return m_prevZoom; }
+    void SetPrevInitialZoom(TQRZoomState z) { m_prevZoom = z; }
+    bool PreviewMaximized() const { return m_previewMaximized; }
+    void SetPreviewMaximized(bool v) { m_previewMaximized = v; }
+    int PreviewLeft() const { return m_previewBounds[0]; }
+    void SetPreviewLeft(int v) { m_previewBounds[0] = v; }
+    int PreviewTop() const { return m_previewBounds[1]; }
+    void SetPreviewTop(int v) { m_previewBounds[1] = v; }
+    int PreviewWidth() const { return m_previewBounds[2]; }
+    void SetPreviewWidth(int v) { m_previewBounds[2] = v; }
+    int PreviewHeight() const { return m_previewBounds[3]; }
+    void SetPreviewHeight(int v) { m_previewBounds[3] = v; }
 
     const TQRReportBeforePrintEvent& BeforePrint() const { return m_beforePrint; }
     void SetBeforePrint(TQRReportBeforePrintEvent e) { m_beforePrint = std::move(e); }
@@ -63,6 +81,10 @@ private:
     QString m_title;
     std::unique_ptr<TQRPage> m_page;
     std::unique_ptr<TFont> m_font;
+    std::unique_ptr<TQRPrinterSettings> m_printerSettings;
+    TQRZoomState m_prevZoom = TQRZoomState::qrZoom100;
+    bool m_previewMaximized = false;
+    int m_previewBounds[4] = {0, 0, 500, 500};
     unsigned m_options = FirstPageHeader | LastPageFooter;
     bool m_printIfEmpty = true;
     TQRReportBeforePrintEvent m_beforePrint;

@@ -54,6 +54,17 @@ VELMOR_REGISTER_CLASS(TfrxPDFExport, c)
           kPermissions);
     c.Property("OverwritePrompt", [](const P& p) { return p.OverwritePrompt; }, [](P& p, bool v) { p.OverwritePrompt = v; });
     c.Property("UseFileCache", [](const P& p) { return p.UseFileCache; }, [](P& p, bool v) { p.UseFileCache = v; });
+    // Settings of the writer that this export does not offer: only their off state is accepted.
+    auto offOnly = [&c](const char* name) {
+        const QString setting = QString::fromLatin1(name);
+        c.Property(setting, [](const P&) { return false; }, [setting](P& p, bool v) {
+            if (v)
+                throw EComponentError(QStringLiteral("%1: %2 is not supported").arg(p.Name(), setting));
+        });
+    };
+    for (const char* name : {"DataOnly", "PrintOptimized", "Outline", "Background", "Transparency", "HideToolbar",
+                             "HideMenubar", "HideWindowUI", "FitWindow", "CenterWindow", "PrintScaling", "PdfA"})
+        offOnly(name);
 }
 
 TfrxPDFExport::TfrxPDFExport(TComponent* owner) : TReportExportFilter(owner) {}

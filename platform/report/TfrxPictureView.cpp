@@ -1,6 +1,7 @@
 #include "report/TfrxPictureView.h"
 
 #include "report/TfrxDBDataset.h"
+#include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
 
 VELMOR_REGISTER_CLASS(TfrxPictureView, c)
@@ -12,6 +13,13 @@ VELMOR_REGISTER_CLASS(TfrxPictureView, c)
     c.Property("Center", &TfrxPictureView::Center, &TfrxPictureView::SetCenter);
     c.Property("Stretched", &TfrxPictureView::Stretched, &TfrxPictureView::SetStretched);
     c.Property("KeepAspectRatio", &TfrxPictureView::KeepAspectRatio, &TfrxPictureView::SetKeepAspectRatio);
+    c.Property("Transparent", &TfrxPictureView::Transparent, &TfrxPictureView::SetTransparent);
 }
 
 TfrxPictureView::TfrxPictureView(TComponent* owner) : TfrxComponent(owner) {}
+
+void TfrxPictureView::SetTransparent(bool v)
+{
+    if (v)
+        throw EComponentError(QStringLiteral("%1: transparent pictures are not supported").arg(Name()));
+}

@@ -29,6 +29,9 @@ class TfrxPictureView : public TfrxComponent {
     void SetStretched(bool v) { m_stretched = v; }
     bool KeepAspectRatio() const { return m_keepAspect; }
     void SetKeepAspectRatio(bool v) { m_keepAspect = v; }
+    // Pictures are drawn opaque (on white), so PDFs need no transparency.
+    bool Transparent() const { return false; }
+    void SetTransparent(bool v);
 
 private:
     TfrxDBDataset* m_dataSet = nullptr;

@@ -85,6 +85,29 @@ const char* kMaster = R"(object TestMasterLayout: TTestMasterLayout
     BeforePrint = QCKReporteBeforePrint
     Page.PaperSize = Letter
     Page.LeftMargin = 10
+    Page.Columns = 1
+    Page.ColumnSpace = 0
+    Page.Continuous = False
+    PrinterSettings.Copies = 1
+    PrinterSettings.OutputBin = First
+    PrinterSettings.Duplex = False
+    PrinterSettings.FirstPage = 0
+    PrinterSettings.LastPage = 0
+    PrinterSettings.UseStandardprinter = False
+    PrinterSettings.PrintMetaFile = False
+    PrinterSettings.PrintQuality = 0
+    PrinterSettings.Collate = 0
+    PrinterSettings.ColorOption = 0
+    PrevInitialZoom = qrZoomToFit
+    PreviewDefaultSaveType = stQRP
+    PreviewLeft = 0
+    PreviewTop = 0
+    PreviewWidth = 500
+    PreviewHeight = 500
+    PrevFormStyle = fsNormal
+    PreviewInitialState = wsNormal
+    Units = MM
+    Zoom = 100
     object PageHeaderBand1: TQRBand
       Left = 38
       Top = 38
@@ -362,4 +385,20 @@ TEST_F(QuickReport, ExportsTextCsvAndHtml)
     EXPECT_TRUE(htmlText.contains(QStringLiteral("italic")));
     EXPECT_THROW(csv.SetSeparator(QString()), EConvertError);
     EXPECT_THROW(text.Export(layout->report()->PreparedPages(), QDir(dir).filePath(QStringLiteral("no/r.txt"))), EInOutError);
+}
+
+TEST(QuickReportSettings, SettingsThatAreNotOfferedFailTheLoad)
+{
+    for (const char* setting : {"PrinterSettings.PrintMetaFile = True", "PrinterSettings.OutputBin = Manual",
+                                "Units = Pixels", "Page.Columns = 2", "PrevFormStyle = fsStayOnTop"}) {
+        const QString text = QStringLiteral("object TestMasterLayout: TTestMasterLayout\n  object QCKReporte: TQuickRep\n    %1\n  end\nend\n")
+                                 .arg(QString::fromUtf8(setting));
+        TTestMasterLayout layout(nullptr);
+        try {
+            ReadComponentResource(&layout, ParseResource(text, QStringLiteral("bad")));
+            ADD_FAILURE() << setting;
+        } catch (const EReadError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("not supported"))) << qPrintable(e.Message());
+        }
+    }
 }
