@@ -91,7 +91,6 @@ void TApplication::attachToQt()
 TApplication::~TApplication()
 {
     // The forms and data modules go while the application object still answers for them.
-    DestroyingOwned(this);
     DestroyComponents();
     if (m_keyFilter && qApp) {
         qApp->removeEventFilter(m_keyFilter);

@@ -57,9 +57,16 @@ void TComponent::DestroyComponents()
 {
     while (!m_components.empty()) {
         TComponent* c = m_components.back();
+        c->BeforeDestruction();
         RemoveComponent(c);
         delete c;
     }
+}
+
+void TComponent::Free()
+{
+    BeforeDestruction();
+    delete this;
 }
 
 void TComponent::SetName(const QString& name)

@@ -73,6 +73,12 @@ class TComponent : public TPersistent {
     // Frees the owned components (last first); the owner stays.
     void DestroyComponents();
 
+    // Runs just before the component is deleted, while the whole object still exists (its
+    // destructor runs after the derived parts are gone). Free and the owner call it.
+    virtual void BeforeDestruction() {}
+    // Frees the component as its owner would: BeforeDestruction, then delete.
+    void Free();
+
 protected:
     virtual void Notification(TComponent* component, TOperation operation);
     // Marks this component and everything it owns as being destroyed.

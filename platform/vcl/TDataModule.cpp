@@ -21,13 +21,6 @@ TDataModule::TDataModule(TComponent* owner) : TComponent(owner)
 TDataModule::~TDataModule()
 {
     DoDestroy();
-    DestroyingOwned(this);
-}
-
-void TDataModule::Free()
-{
-    DoDestroy();
-    delete this;
 }
 
 void TDataModule::AfterCreation()

@@ -22,9 +22,8 @@ class TDataModule : public TComponent {
         return module;
     }
     void AfterCreation();
-    // Runs OnDestroy, then deletes the module (see TForm::Free).
-    void Free();
-    // Runs OnDestroy once; Free, the owner's destruction and ~TDataModule call it.
+    // Runs OnDestroy once (see TForm::BeforeDestruction).
+    void BeforeDestruction() override { DoDestroy(); }
     void DoDestroy();
 
     // Where the designer showed it; kept for writing the resource back.
@@ -46,5 +45,3 @@ private:
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
 };
 
-// Runs OnDestroy of the forms and data modules owner owns, last first, before any is freed.
-void DestroyingOwned(TComponent* owner);

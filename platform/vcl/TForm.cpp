@@ -55,7 +55,6 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(nullptr, Qt::Wi
 TForm::~TForm()
 {
     DoDestroy();
-    DestroyingOwned(this);
     if (m_modalLoop)
         m_modalLoop->exit();
     Screen()->removeForm(this);
@@ -64,25 +63,6 @@ TForm::~TForm()
     if (m_menu)
         m_menu->formGone(this);
     m_menu = nullptr;
-}
-
-void TForm::Free()
-{
-    DoDestroy();
-    delete this;
-}
-
-void DestroyingOwned(TComponent* owner)
-{
-    // Owned windows and modules are still whole here, unlike the owner: their OnDestroy runs
-    // before any of them is deleted.
-    for (int i = owner->ComponentCount() - 1; i >= 0; --i) {
-        TComponent* c = owner->Components(i);
-        if (auto* f = dynamic_cast<TForm*>(c))
-            f->DoDestroy();
-        else if (auto* d = dynamic_cast<TDataModule*>(c))
-            d->DoDestroy();
-    }
 }
 
 void TForm::DoDestroy()

@@ -80,11 +80,9 @@ class TForm : public TWinControl {
     // Runs OnCreate inside the guard, then shows the form if it was made visible while it
     // was created. The creation protocol calls it once the resource is applied.
     void AfterCreation();
-    // Runs OnDestroy, then deletes the form. Free a form this way (or through its owner):
-    // a plain delete runs OnDestroy only from ~TForm, when a derived form's own members are
-    // already gone.
-    void Free();
-    // Runs OnDestroy once. Free, the owner's destruction and ~TForm call it.
+    // Runs OnDestroy once, while a derived form's members still exist. Free a form with
+    // Free() or through its owner: a plain delete runs OnDestroy only from ~TForm.
+    void BeforeDestruction() override { DoDestroy(); }
     void DoDestroy();
 
     // The default and cancel buttons that Enter and Esc press (the first visible, enabled one).
