@@ -10,10 +10,13 @@ class TfrxMasterData : public TfrxBand {
     explicit TfrxMasterData(TComponent* owner);
 
     TfrxDBDataset* DataSet() const { return m_dataSet; }
-    void SetDataSet(TfrxDBDataset* dataSet) { m_dataSet = dataSet; }
+    void SetDataSet(TfrxDBDataset* dataSet);
     // The dataset's user name in the report, when DataSet is not set.
     const QString& DataSetName() const { return m_dataSetName; }
     void SetDataSetName(const QString& name) { m_dataSetName = name; }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     TfrxDBDataset* m_dataSet = nullptr;

@@ -897,10 +897,20 @@ TfrxComponent* TfrxReport::FindObject(const QString& name) const
 
 void TfrxReport::AddDataSet(TfrxDBDataset* dataSet)
 {
-    if (std::find(m_addedDataSets.begin(), m_addedDataSets.end(), dataSet) == m_addedDataSets.end())
+    if (std::find(m_addedDataSets.begin(), m_addedDataSets.end(), dataSet) == m_addedDataSets.end()) {
         m_addedDataSets.push_back(dataSet);
+        FreeNotification(dataSet);
+    }
     if (!m_dataSetNames.isEmpty() && !m_dataSetNames.contains(dataSet->UserName(), Qt::CaseInsensitive))
         m_dataSetNames << dataSet->UserName();
+}
+
+void TfrxReport::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::opRemove)
+        m_addedDataSets.erase(std::remove(m_addedDataSets.begin(), m_addedDataSets.end(), component),
+                              m_addedDataSets.end());
 }
 
 std::vector<TfrxDBDataset*> TfrxReport::candidates() const
@@ -975,6 +985,10 @@ void TfrxReport::ShowPreparedReport()
     auto form = std::make_unique<TfrxPreviewForm>(nullptr);
     form->SetPreparedReport(&m_prepared);
     form->SetPrinting([this](QPrinter& printer) { Print(printer); });
+    // The report's printer unless the user picks another in the print dialog.
+    if (!m_printOptions->IsDefaultPrinter())
+        form->Printer().setPrinterName(m_printOptions->Printer());
+    form->Printer().setCopyCount(m_printOptions->Copies());
     form->SetCaption(m_title.isEmpty() ? Name() : m_title);
     form->SetZoom(m_previewOptions->Zoom());
     form->SetButtons(m_previewOptions->Buttons());

@@ -91,6 +91,9 @@ class TfrxReport : public TComponent {
     int PageNo() const;
     Variant Calc(const QString& expression);
 
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     class Engine;
     friend class Engine;
