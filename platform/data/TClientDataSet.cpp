@@ -29,6 +29,10 @@ void TClientDataSet::CreateDataSet()
 
 void TClientDataSet::openWith(TFieldDefs&& defs, RecordStore&& rows)
 {
+    // Refuse before closing, so that the rows held now stay when the new ones cannot be shown.
+    for (TField* f : Fields())
+        if (f->FieldKind() == fkData && !f->IsDefaultField() && defs.IndexOf(f->FieldName()) < 0)
+            DatabaseError(QStringLiteral("Field '%1' not found").arg(f->FieldName()));
     Close();
     m_pendingDefs = std::move(defs);
     m_pendingRows = std::move(rows);

@@ -101,6 +101,8 @@ class TField : public TComponent {
     void SetText(const QString& text);
 
     virtual bool IsBlob() const { return false; }
+    // Made by its dataset from the definitions (and freed when it closes), not declared.
+    bool IsDefaultField() const { return m_defaultField; }
 
     // A field block inside a dataset's block in a resource belongs to that dataset.
     void SetParentComponent(TComponent* parent) override;

@@ -217,6 +217,15 @@ TEST(Fields, MissingPersistentFieldFailsTheOpen)
     }
     EXPECT_FALSE(m.ds->Active());
     EXPECT_EQ(m.ds->FieldCount(), 2);   // the persistent fields stay, unbound
+
+    // An open dataset refused a packet without the field keeps its rows.
+    m.ds->CreateDataSet();
+    m.ds->Append();
+    m.ds->Fields()[0]->SetAsInteger(7);
+    m.ds->Post();
+    EXPECT_THROW(m.ds->LoadFromString(packet), EDatabaseError);
+    EXPECT_TRUE(m.ds->Active());
+    EXPECT_EQ(m.ds->Fields()[0]->AsInteger(), 7);
 }
 
 namespace {
