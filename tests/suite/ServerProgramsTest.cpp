@@ -64,6 +64,7 @@ TEST(ServerProgramsTest, GeneratorFillsAFileThatTheDaemonServesOnLoopback)
         company.SetProviderName(QStringLiteral("DtsGnEmpre"));
         company.Params().CreateParam(ftSmallint, QStringLiteral("PSM_COD_EMPR"), ptInput).SetAsSmallInt(2);
         company.Open();
+        ASSERT_EQ(company.RecordCount(), 1);
         EXPECT_EQ(company.FieldByName(QStringLiteral("NOM_EMPR"))->AsString(), QStringLiteral("Comercializadora del Valle Ltda."));
     }
     daemon.terminate();
