@@ -23,3 +23,9 @@ void TQRGroup::SetBandType(TQRBandType t)
     if (t != TQRBandType::rbGroupHeader)
         throw EComponentError(QStringLiteral("%1: a group is always a group header").arg(Name()));
 }
+
+void TQRGroup::SetReprintOnNewPage(bool v)
+{
+    if (v)
+        throw EComponentError(QStringLiteral("%1: ReprintOnNewPage is not supported").arg(Name()));
+}

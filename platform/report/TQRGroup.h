@@ -18,12 +18,12 @@ class TQRGroup : public TQRCustomBand {
     void SetFooterBand(TQRBand* b) { m_footer = b; }
     TQuickRep* Master() const { return m_master; }
     void SetMaster(TQuickRep* m) { m_master = m; }
-    bool ReprintOnNewPage() const { return m_reprint; }
-    void SetReprintOnNewPage(bool v) { m_reprint = v; }
+    // A group header is not repeated at the top of a new page.
+    bool ReprintOnNewPage() const { return false; }
+    void SetReprintOnNewPage(bool v);
 
 private:
     QString m_expression;
     TQRBand* m_footer = nullptr;
     TQuickRep* m_master = nullptr;
-    bool m_reprint = false;
 };

@@ -278,6 +278,16 @@ private:
     void putBand(TQRCustomBand* band, std::vector<PreparedItem> items, double top)
     {
         const float dx = float(px(m_report.m_page->LeftMargin()));
+        if (band->Color() != clWhite && band->Color() != clNone) {
+            PreparedItem fill;
+            fill.kind = PreparedItemKind::Fill;
+            fill.x = dx;
+            fill.y = float(top);
+            fill.w = float(band->Width());
+            fill.h = float(band->Height());
+            fill.color = rgbOf(band->Color());
+            m_current.items.push_back(fill);
+        }
         for (PreparedItem& item : items) {
             item.x += dx;
             item.y += float(top);

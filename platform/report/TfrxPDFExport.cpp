@@ -52,7 +52,6 @@ VELMOR_REGISTER_CLASS(TfrxPDFExport, c)
     c.Property("HTMLTags", [](const P& p) { return p.HTMLTags; }, [](P& p, bool v) { p.HTMLTags = v; });
     c.Set("ProtectionFlags", [](const P& p) { return p.Permissions; }, [](P& p, unsigned v) { p.Permissions = v; },
           kPermissions);
-    c.Property("OverwritePrompt", [](const P& p) { return p.OverwritePrompt; }, [](P& p, bool v) { p.OverwritePrompt = v; });
     c.Property("UseFileCache", [](const P& p) { return p.UseFileCache; }, [](P& p, bool v) { p.UseFileCache = v; });
     // Settings of the writer that this export does not offer: only their off state is accepted.
     auto offOnly = [&c](const char* name) {
@@ -62,7 +61,7 @@ VELMOR_REGISTER_CLASS(TfrxPDFExport, c)
                 throw EComponentError(QStringLiteral("%1: %2 is not supported").arg(p.Name(), setting));
         });
     };
-    for (const char* name : {"DataOnly", "PrintOptimized", "Outline", "Background", "Transparency", "HideToolbar",
+    for (const char* name : {"OverwritePrompt", "DataOnly", "PrintOptimized", "Outline", "Background", "Transparency", "HideToolbar",
                              "HideMenubar", "HideWindowUI", "FitWindow", "CenterWindow", "PrintScaling", "PdfA"})
         offOnly(name);
 }

@@ -32,6 +32,6 @@ class TfrxPDFExport : public TReportExportFilter {
     // An unencrypted file grants every permission; QPdfWriter cannot encrypt, so only the
     // full set can be honoured.
     unsigned Permissions = ePrint | eModify | eCopy | eAnnot;
-    bool OverwritePrompt = false;
+    // Pages always come from the prepared report's file-backed store.
     bool UseFileCache = true;
 };

@@ -13,7 +13,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -57,6 +59,19 @@ void TfrxPreviewForm::build()
     layout->setSpacing(0);
     m_toolBar = new QToolBar(ClientWidget());
     layout->addWidget(m_toolBar);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(body, 1);
+    m_outline = new QListWidget(ClientWidget());
+    m_outline->setMaximumWidth(220);
+    m_outline->hide();
+    body->addWidget(m_outline);
+    QObject::connect(m_outline, &QListWidget::itemActivated, m_outline, [this](QListWidgetItem* item) {
+        guarded([this, item] { SetPageIndex(item->data(Qt::UserRole).toInt()); });
+    });
+    QObject::connect(m_outline, &QListWidget::itemClicked, m_outline, [this](QListWidgetItem* item) {
+        guarded([this, item] { SetPageIndex(item->data(Qt::UserRole).toInt()); });
+    });
     m_scroll = new QScrollArea(ClientWidget());
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
@@ -64,7 +79,7 @@ void TfrxPreviewForm::build()
     m_view->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(m_view);
     m_scroll->setWidgetResizable(false);
-    layout->addWidget(m_scroll, 1);
+    body->addWidget(m_scroll, 1);
 
     auto add = [this](unsigned button, const QString& text, std::function<void()> action) {
         QAction* a = m_toolBar->addAction(text);
@@ -72,7 +87,12 @@ void TfrxPreviewForm::build()
         m_actions.emplace_back(button, a);
         return a;
     };
-    add(pbPrint, QStringLiteral("Imprimir"), [this] { PrintWithDialog(); });
+    add(pbPrint, QStringLiteral("Imprimir"), [this] {
+        if (m_printDialog)
+            PrintWithDialog();
+        else
+            PrintNow();
+    });
     add(pbLoad, QStringLiteral("Abrir"), [this] { askOpen(); });
     add(pbSave, QStringLiteral("Guardar"), [this] { askSave(); });
     add(pbExport, QStringLiteral("Exportar"), [this] { askExport(nullptr); });
@@ -80,6 +100,7 @@ void TfrxPreviewForm::build()
     add(pbZoom, QStringLiteral("-"), [this] { SetZoom(m_zoom / 1.25); });
     add(pbZoom, QStringLiteral("100 %"), [this] { SetZoom(1.0); });
     add(pbPageSetup, QStringLiteral("Página"), [this] { PageSetup(); });
+    add(pbOutline, QStringLiteral("Esquema"), [this] { ShowOutline(!m_outline->isVisible()); });
     add(pbNavigator, QStringLiteral("|<"), [this] { First(); });
     add(pbNavigator, QStringLiteral("<"), [this] { Prior(); });
     m_pageLabel = new QLabel(m_toolBar);
@@ -94,7 +115,7 @@ void TfrxPreviewForm::build()
     });
     add(pbFind, QStringLiteral("Buscar siguiente"), [this] { FindNext(); });
     add(0, QStringLiteral("Cerrar"), [this] { Close(); });
-    SetButtons(pbPrint | pbLoad | pbSave | pbExport | pbZoom | pbFind | pbPageSetup | pbNavigator);
+    SetButtons(pbPrint | pbLoad | pbSave | pbExport | pbZoom | pbFind | pbOutline | pbPageSetup | pbNavigator);
 }
 
 void TfrxPreviewForm::guarded(const std::function<void()>& action)
@@ -109,8 +130,41 @@ void TfrxPreviewForm::SetButtons(unsigned buttons)
         action->setVisible(button == 0 || (buttons & button) != 0);
 }
 
+void TfrxPreviewForm::ShowOutline(bool show)
+{
+    if (show && !m_outlineBuilt) {
+        m_outline->clear();
+        for (int p = 0; p < PageCount(); ++p) {
+            auto* pageItem = new QListWidgetItem(QStringLiteral("Página %1").arg(p + 1), m_outline);
+            pageItem->setData(Qt::UserRole, p);
+            const auto page = m_pages->Page(p);
+            for (const PreparedBand& band : page->bands) {
+                if (!band.name.startsWith(QLatin1String("GroupHeader"), Qt::CaseInsensitive)
+                    && !band.name.startsWith(QLatin1String("QRGroup"), Qt::CaseInsensitive))
+                    continue;
+                QString heading;
+                for (const auto& row : page->TextRows()) {
+                    const PreparedItem* first = row.front();
+                    if (first->y >= band.top - 0.5f && first->y < band.top + band.height) {
+                        for (const PreparedItem* run : row)
+                            heading += (heading.isEmpty() ? QString() : QStringLiteral(" ")) + run->text;
+                        break;
+                    }
+                }
+                if (heading.isEmpty())
+                    continue;
+                auto* item = new QListWidgetItem(QStringLiteral("    ") + heading, m_outline);
+                item->setData(Qt::UserRole, p);
+            }
+        }
+        m_outlineBuilt = true;
+    }
+    m_outline->setVisible(show);
+}
+
 void TfrxPreviewForm::SetPreparedReport(TPreparedReport* pages)
 {
+    m_outlineBuilt = false;
     m_pages = pages;
     m_page = 0;
     refresh();
@@ -204,6 +258,16 @@ bool TfrxPreviewForm::PrintWithDialog()
     return true;
 }
 
+void TfrxPreviewForm::PrintNow()
+{
+    if (PageCount() == 0)
+        throw EPrinter(QStringLiteral("There are no pages to print"));
+    if (m_print)
+        m_print(Printer());
+    else
+        PrintPreparedPages(*m_pages, Printer());
+}
+
 bool TfrxPreviewForm::PageSetup()
 {
     QPageSetupDialog dialog(&Printer(), Widget());
@@ -222,6 +286,9 @@ void TfrxPreviewForm::LoadFromFile(const QString& fileName)
     if (!m_pages)
         throw EInvalidOperation(QStringLiteral("The preview has no report"));
     m_pages->LoadFromFile(fileName);
+    m_outlineBuilt = false;
+    if (m_outline->isVisible())
+        ShowOutline(true);
     SetPageIndex(0);
 }
 

@@ -15,6 +15,7 @@ class QScrollArea;
 class QToolBar;
 class QAction;
 class QLineEdit;
+class QListWidget;
 class TPreparedReport;
 class TReportExportFilter;
 
@@ -28,6 +29,8 @@ class TfrxPreviewForm : public TForm {
     TPreparedReport* PreparedReport() const { return m_pages; }
     // How the report prints on a printer the user chose.
     void SetPrinting(std::function<void(QPrinter&)> print) { m_print = std::move(print); }
+    // Whether the print button asks through the print dialog or prints at once.
+    void SetPrintDialog(bool show) { m_printDialog = show; }
     void SetButtons(unsigned buttons);
     unsigned Buttons() const { return m_buttons; }
 
@@ -49,6 +52,7 @@ class TfrxPreviewForm : public TForm {
 
     // Runs the print dialog (the modal hook may answer it) and prints when accepted.
     bool PrintWithDialog();
+    void PrintNow();
     // The page setup dialog for the printer the preview prints on.
     bool PageSetup();
     QPrinter& Printer();
@@ -60,6 +64,11 @@ class TfrxPreviewForm : public TForm {
     void Export(TReportExportFilter& filter, const QString& fileName);
     // Export through the first registered filter whose extension matches the file's.
     void ExportTo(const QString& fileName);
+
+    // The outline: one entry per page and per group heading, built when first shown; an
+    // entry's page is its data (Qt::UserRole).
+    void ShowOutline(bool show);
+    QListWidget* Outline() const { return m_outline; }
 
     // The page as shown now (for tests and the page view).
     QLabel* PageView() const { return m_view; }
@@ -75,6 +84,7 @@ private:
     TPreparedReport* m_pages = nullptr;
     std::function<void(QPrinter&)> m_print;
     unsigned m_buttons = 0;
+    bool m_printDialog = true;
     double m_zoom = 1.0;
     int m_page = 0;
     QString m_findText;
@@ -84,5 +94,7 @@ private:
     QLabel* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;
     QLineEdit* m_findEdit = nullptr;
+    QListWidget* m_outline = nullptr;
+    bool m_outlineBuilt = false;
     std::vector<std::pair<unsigned, QAction*>> m_actions;
 };

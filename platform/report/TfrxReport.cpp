@@ -989,6 +989,7 @@ void TfrxReport::ShowPreparedReport()
     if (!m_printOptions->IsDefaultPrinter())
         form->Printer().setPrinterName(m_printOptions->Printer());
     form->Printer().setCopyCount(m_printOptions->Copies());
+    form->SetPrintDialog(m_printOptions->ShowDialog());
     form->SetCaption(m_title.isEmpty() ? Name() : m_title);
     form->SetZoom(m_previewOptions->Zoom());
     form->SetButtons(m_previewOptions->Buttons());

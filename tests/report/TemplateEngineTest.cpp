@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QListWidget>
 #include <QRegularExpression>
 
 // The template's owner: its published methods are the script handlers.
@@ -646,6 +647,8 @@ end
 TEST_F(TemplateEngine, ShowReportPreparesThenPreviewsModally)
 {
     addLine("100", 1);
+    addLine("200", 1);
+    QStringList outline;
     QString caption;
     TBorderIcons icons = 0;
     int pagesSeen = 0;
@@ -655,6 +658,10 @@ TEST_F(TemplateEngine, ShowReportPreparesThenPreviewsModally)
         caption = form->Caption();
         icons = form->BorderIcons();
         pagesSeen = form->PageCount();
+        form->ShowOutline(true);
+        outline.clear();
+        for (int i = 0; i < form->Outline()->count(); ++i)
+            outline << form->Outline()->item(i)->text().trimmed();
         form->Close();
     });
     report->ShowReport(true);
@@ -662,5 +669,6 @@ TEST_F(TemplateEngine, ShowReportPreparesThenPreviewsModally)
     EXPECT_EQ(caption, QStringLiteral("Reporte imputación contable SAP"));
     EXPECT_EQ(icons, TBorderIcons(biSystemMenu));
     EXPECT_EQ(pagesSeen, 1);
+    EXPECT_EQ(outline, (QStringList{"Página 1", "CTRO. DE COSTO : 100", "CTRO. DE COSTO : 200"}));
     EXPECT_EQ(report->PreviewForm(), nullptr);
 }
