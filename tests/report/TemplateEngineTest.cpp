@@ -672,3 +672,67 @@ TEST_F(TemplateEngine, ShowReportPreparesThenPreviewsModally)
     EXPECT_EQ(outline, (QStringList{"Página 1", "CTRO. DE COSTO : 100", "CTRO. DE COSTO : 200"}));
     EXPECT_EQ(report->PreviewForm(), nullptr);
 }
+
+TEST(TemplateTwoDataBands, PrintEachDatasetInTurnWithItsOwnLineNumbers)
+{
+    const char* text = R"(object TestReportModule: TTestReportModule
+  object frxDtsErrores: TfrxDBDataset
+    UserName = 'CdsRptErrores'
+  end
+  object frxDtsGnDloge: TfrxDBDataset
+    UserName = 'QryGnDloge'
+  end
+  object frxRep: TfrxReport
+    object Page1: TfrxReportPage
+      object MasterData1: TfrxMasterData
+        Top = 10
+        Height = 22.67718
+        DataSetName = 'CdsRptErrores'
+        object QryErroresTEX_EROR: TfrxMemoView
+          Top = 3.77953
+          Width = 740.409927
+          Height = 18.89765
+          Highlight.Condition = '(<LINE> MOD 2)<>0'
+          Highlight.Color = 15329769
+          Text = '[CdsRptErrores."TXT_ERRO"]'
+        end
+      end
+      object MasterData2: TfrxMasterData
+        Top = 40
+        Height = 22.67718
+        DataSetName = 'QryGnDloge'
+        object Memo7: TfrxMemoView
+          Top = 3.77953
+          Width = 740.409927
+          Height = 18.89765
+          Highlight.Condition = '(<LINE> MOD 2)<>0'
+          Highlight.Color = 15329769
+          Text = '[QryGnDloge."TXT_ERRO"]'
+        end
+      end
+    end
+  end
+end
+)";
+    TTestReportModule module(nullptr);
+    ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("two bands")));
+    TReportTable list({QStringLiteral("TXT_ERRO")}), logged({QStringLiteral("TXT_ERRO")});
+    for (const char* m : {"lista 1", "lista 2", "lista 3"})
+        list.AppendRow({Variant(m)});
+    for (const char* m : {"servidor 1", "servidor 2"})
+        logged.AppendRow({Variant(m)});
+    static_cast<TfrxDBDataset*>(module.FindComponent(QStringLiteral("frxDtsErrores")))->SetSource(&list);
+    static_cast<TfrxDBDataset*>(module.FindComponent(QStringLiteral("frxDtsGnDloge")))->SetSource(&logged);
+    module.Report().PrepareReport();
+    const auto page = module.Report().PreparedPages().Page(0);
+    EXPECT_EQ(page->PlainText(), QStringLiteral("lista 1\nlista 2\nlista 3\nservidor 1\nservidor 2"));
+    std::vector<QString> grey;
+    for (const PreparedItem& fill : page->items) {
+        if (fill.kind != PreparedItemKind::Fill)
+            continue;
+        for (const PreparedItem& run : page->items)
+            if (run.kind == PreparedItemKind::Text && run.y >= fill.y && run.y < fill.y + fill.h)
+                grey.push_back(run.text);
+    }
+    EXPECT_EQ(grey, (std::vector<QString>{"lista 1", "lista 3", "servidor 1"}));
+}
