@@ -255,6 +255,8 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
         if (IsPostgres()) {
             Begin();
             Exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+            // A client's query may not hold the server for ever.
+            Exec(QStringLiteral("SET LOCAL statement_timeout = '120s'"));
         } else {
             Exec(QStringLiteral("PRAGMA query_only = 1"));
         }

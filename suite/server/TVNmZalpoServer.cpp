@@ -440,13 +440,14 @@ int TVNmZalpoServer::agregarNota(std::vector<Variant>& a)
 
 TProviderResult TVNmZalpoServer::Provide(const TProviderRequest& request)
 {
-    const TProviderDef* def = serverproviders::Find(request.ProviderName);
-    if (!def)
-        return TAppServer::Provide(request);   // raises: unknown provider
+    // Nothing, not even which providers exist, before login.
     if (!m_loggedIn)
         throw EServerRefusal(QStringLiteral("El servidor de aplicaciones rechaza el proveedor \"%1\": la conexión no ha "
                                             "iniciado sesión")
-                                 .arg(def->Name));
+                                 .arg(request.ProviderName));
+    const TProviderDef* def = serverproviders::Find(request.ProviderName);
+    if (!def)
+        return TAppServer::Provide(request);   // raises: unknown provider
     const bool client = !request.CommandText.trimmed().isEmpty();
     QString sql = def->Statement;
     if (client) {
