@@ -225,6 +225,7 @@ QString RefusalOfClientSelect(const QString& sql)
                 name.startsWith(QLatin1String("pg_")) || name.startsWith(QLatin1String("lo_")) ||
                 name.contains(QLatin1String("dblink")) || name == QLatin1String("information_schema") ||
                 name.contains(QLatin1String("_to_xml")) || name.contains(QLatin1String("setting")) ||
+                name == QLatin1String("set_config") ||
                 name.contains(QLatin1String("load_extension")) || name.contains(QLatin1String("readfile")) ||
                 name.contains(QLatin1String("writefile")) || name.contains(QLatin1String("tokenizer")))
                 return QStringLiteral("La consulta nombra \"%1\", que no está a su alcance").arg(t.text);

@@ -138,6 +138,8 @@ TEST_P(ServerProviderTest, RefusesWhatIsNotOneReadOnlySelect)
          "El proveedor \"DtsPTemporal\" rechaza la consulta: La consulta nombra \"gn_usuar\", que no está a su alcance"},
         {"DtsPTemporal", "SELECT name FROM sqlite_master",
          "El proveedor \"DtsPTemporal\" rechaza la consulta: La consulta nombra \"sqlite_master\", que no está a su alcance"},
+        {"DtsPTemporal", "SELECT set_config('search_path', 'otro', false)",
+         "El proveedor \"DtsPTemporal\" rechaza la consulta: La consulta nombra \"set_config\", que no está a su alcance"},
         {"DtsPTemporal", "SELECT * FROM NM_SAPMC WHERE OBS_ERVA = 'sin cerrar",
          "El proveedor \"DtsPTemporal\" rechaza la consulta: La consulta tiene un texto sin cerrar"},
     };
