@@ -7,10 +7,10 @@ namespace {
 // Columns written compactly: "NAME kind[size][!]" separated by commas; kinds s small integer,
 // i integer, f float, t text (size follows), m long text, d date-time, b blob, a identity;
 // "!" marks NOT NULL.
-std::vector<TColumnDef> columns(const char* spec)
+std::vector<TColumnDef> columns(const char* list)
 {
     std::vector<TColumnDef> out;
-    for (QString item : QString::fromLatin1(spec).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QString item : QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         item = item.trimmed();
         const int blank = item.indexOf(QLatin1Char(' '));
         TColumnDef c;

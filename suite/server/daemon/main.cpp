@@ -4,6 +4,7 @@
 //   vnmzalpo-server [--config FILE] [--db SQLITE_FILE] [--listen ADDRESS] [--port N]
 #include "remote/TRemoteServerHost.h"
 #include "rtl/Exception.h"
+#include "suite/server/ServerCommandLine.h"
 #include "suite/server/TServerConfig.h"
 #include "suite/server/TServerDatabase.h"
 #include "suite/server/TVNmZalpoServer.h"
@@ -42,12 +43,7 @@ int main(int argc, char** argv)
     cl.process(app);
 
     try {
-        TServerConfig config = cl.isSet(QStringLiteral("config")) ? TServerConfig::FromFile(cl.value(QStringLiteral("config")))
-                                                                  : TServerConfig::Current();
-        if (cl.isSet(QStringLiteral("db"))) {
-            config.Driver = QStringLiteral("SQLite");
-            config.Database = cl.value(QStringLiteral("db"));
-        }
+        TServerConfig config = ConfigFromCommandLine(cl);
         if (cl.isSet(QStringLiteral("listen")))
             config.ListenAddress = cl.value(QStringLiteral("listen"));
         if (cl.isSet(QStringLiteral("port"))) {
@@ -56,8 +52,6 @@ int main(int argc, char** argv)
             if (!ok || config.ListenPort < 0 || config.ListenPort > 65535)
                 throw EConvertError(QStringLiteral("Puerto no válido: \"%1\"").arg(cl.value(QStringLiteral("port"))));
         }
-        if (config.IsPostgres() && config.Password.isEmpty())
-            config.Password = qEnvironmentVariable("VELMOR_SERVER_DB_PASSWORD");
         TServerConfig::SetCurrent(config);
         TVNmZalpoServer::EnsureRegistered();
         { TServerDatabase check(config); }   // fail now, not at the first client

@@ -7,6 +7,7 @@
 // --password-file; without either a random one is made and written to FILE.password beside
 // the database (readable by the owner only), never printed.
 #include "rtl/Exception.h"
+#include "suite/server/ServerCommandLine.h"
 #include "suite/server/ServerSecurity.h"
 #include "suite/server/TDemoDataGenerator.h"
 #include "suite/server/TServerConfig.h"
@@ -17,21 +18,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
-
-namespace {
-
-int number(const QCommandLineParser& cl, const QString& name, int fallback)
-{
-    if (!cl.isSet(name))
-        return fallback;
-    bool ok = false;
-    const int v = cl.value(name).toInt(&ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("--%1: \"%2\" no es un número entero").arg(name, cl.value(name)));
-    return v;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -51,17 +37,10 @@ int main(int argc, char** argv)
                   QStringLiteral("file")});
     cl.process(app);
     try {
-        TServerConfig config = cl.isSet(QStringLiteral("config")) ? TServerConfig::FromFile(cl.value(QStringLiteral("config")))
-                                                                  : TServerConfig::Current();
-        if (cl.isSet(QStringLiteral("db"))) {
-            config.Driver = QStringLiteral("SQLite");
-            config.Database = cl.value(QStringLiteral("db"));
-        }
-        if (config.IsPostgres() && config.Password.isEmpty())
-            config.Password = qEnvironmentVariable("VELMOR_SERVER_DB_PASSWORD");
+        TServerConfig config = ConfigFromCommandLine(cl);
         TDemoDataOptions o;
-        o.Companies = number(cl, QStringLiteral("companies"), o.Companies);
-        o.Lines = number(cl, QStringLiteral("lines"), o.Lines);
+        o.Companies = WholeNumberOption(cl, QStringLiteral("companies"), o.Companies);
+        o.Lines = WholeNumberOption(cl, QStringLiteral("lines"), o.Lines);
         if (cl.isSet(QStringLiteral("seed"))) {
             bool ok = false;
             o.Seed = cl.value(QStringLiteral("seed")).toULongLong(&ok);
