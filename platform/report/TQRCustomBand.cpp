@@ -1,6 +1,7 @@
 #include "report/TQRCustomBand.h"
 
-#include "report/ReportColors_p.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/Graphics.h"
 
 namespace {
 const TEnumInfo kBandType{QStringLiteral("TQRBandType"),
@@ -16,7 +17,7 @@ VELMOR_REGISTER_CLASS(TQRCustomBand, c)
 {
     c.Enum("BandType", &TQRCustomBand::BandType, &TQRCustomBand::SetBandType, kBandType);
     c.Property("Enabled", &TQRCustomBand::Enabled, &TQRCustomBand::SetEnabled);
-    c.Integer("Color", &TQRCustomBand::Color, &TQRCustomBand::SetColor, report_detail::ColorIdents());
+    c.Integer("Color", &TQRCustomBand::Color, &TQRCustomBand::SetColor, ColorIdents());
     c.Property("BeforePrint", &TQRCustomBand::BeforePrint, &TQRCustomBand::SetBeforePrint);
     c.Property("AfterPrint", &TQRCustomBand::AfterPrint, &TQRCustomBand::SetAfterPrint);
 }

@@ -1,9 +1,10 @@
 #include "report/TQRPen.h"
 
-#include "report/ReportColors_p.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/Graphics.h"
 
 VELMOR_REGISTER_CLASS(TQRPen, c)
 {
     c.Property("Width", &TQRPen::Width, &TQRPen::SetWidth);
-    c.Integer("Color", &TQRPen::Color, &TQRPen::SetColor, report_detail::ColorIdents());
+    c.Integer("Color", &TQRPen::Color, &TQRPen::SetColor, ColorIdents());
 }

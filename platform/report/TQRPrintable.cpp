@@ -1,6 +1,7 @@
 #include "report/TQRPrintable.h"
 
-#include "report/ReportColors_p.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/Graphics.h"
 #include "vcl/TFont.h"
 
 namespace {
@@ -12,7 +13,7 @@ const TEnumInfo kAlignment{QStringLiteral("TAlignment"),
 VELMOR_REGISTER_CLASS(TQRPrintable, c)
 {
     c.Object("Font", &TQRPrintable::Font);
-    c.Integer("Color", &TQRPrintable::Color, &TQRPrintable::SetColor, report_detail::ColorIdents());
+    c.Integer("Color", &TQRPrintable::Color, &TQRPrintable::SetColor, ColorIdents());
     c.Property("Transparent", &TQRPrintable::Transparent, &TQRPrintable::SetTransparent);
     c.Enum("Alignment", &TQRPrintable::Alignment, &TQRPrintable::SetAlignment, kAlignment);
     c.Property("AutoSize", &TQRPrintable::AutoSize, &TQRPrintable::SetAutoSize);

@@ -1,6 +1,7 @@
 #include "report/TfrxMemoView.h"
 
-#include "report/ReportColors_p.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/Graphics.h"
 #include "report/TfrxDBDataset.h"
 #include "vcl/TFont.h"
 
@@ -23,7 +24,7 @@ VELMOR_REGISTER_CLASS(TfrxMemoView, c)
     c.Property("Text", &TfrxMemoView::Text, &TfrxMemoView::SetText);
     c.Property("Memo", &TfrxMemoView::Memo, &TfrxMemoView::SetMemo);
     c.Object("Font", &TfrxMemoView::Font);
-    c.Integer("Color", &TfrxMemoView::Color, &TfrxMemoView::SetColor, report_detail::ColorIdents());
+    c.Integer("Color", &TfrxMemoView::Color, &TfrxMemoView::SetColor, ColorIdents());
     c.Object("Highlight", &TfrxMemoView::Highlight);
     c.Enum("HAlign", &TfrxMemoView::HAlign, &TfrxMemoView::SetHAlign, kHAlign);
     c.Enum("VAlign", &TfrxMemoView::VAlign, &TfrxMemoView::SetVAlign, kVAlign);

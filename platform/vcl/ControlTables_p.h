@@ -1,6 +1,6 @@
 #pragma once
-// Names of the enumerations and sets that resources write, and the identifiers of colours
-// and cursors.
+// Names of the enumerations and sets that resources write, and the identifiers of cursors
+// (colours: ColorIdents in vcl/Graphics.h).
 #include "vcl/ClassRegistry.h"
 
 namespace vcltables {
@@ -15,6 +15,5 @@ extern const TEnumInfo Alignment;
 extern const TEnumInfo BorderStyle;
 extern const TEnumInfo FontStyles;
 extern const TEnumInfo BitBtnKind;
-extern const TIdentMap Colors;
 extern const TIdentMap Cursors;
 } // namespace vcltables

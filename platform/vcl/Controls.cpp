@@ -46,20 +46,6 @@ const TEnumInfo BitBtnKind{QStringLiteral("TBitBtnKind"),
                             {QStringLiteral("bkClose"), 6}, {QStringLiteral("bkAbort"), 7}, {QStringLiteral("bkRetry"), 8},
                             {QStringLiteral("bkIgnore"), 9}, {QStringLiteral("bkAll"), 10}}};
 
-const TIdentMap Colors{
-    [](const QString& ident) -> std::optional<qint64> {
-        TColor c = 0;
-        if (IdentToColor(ident, c))
-            return qint64(c);
-        return std::nullopt;
-    },
-    [](qint64 value) -> std::optional<QString> {
-        QString name;
-        if (ColorToIdent(TColor(value), name))
-            return name;
-        return std::nullopt;
-    }};
-
 namespace {
 const std::array<std::pair<TCursor, const char*>, 23> kCursorNames = {{
     {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},

@@ -1,6 +1,7 @@
 #include "vcl/Graphics.h"
 
 #include "rtl/Exception.h"
+#include "vcl/ClassRegistry.h"
 
 #include <array>
 #include <utility>
@@ -133,4 +134,22 @@ TColor StringToColor(const QString& text)
     if (!ok || value < -qint64(0x80000000LL) || value > qint64(0xFFFFFFFFLL) || t.mid(1).startsWith(QLatin1Char('-')))
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return TColor(std::uint32_t(value));
+}
+
+const TIdentMap& ColorIdents()
+{
+    static const TIdentMap map{
+        [](const QString& ident) -> std::optional<qint64> {
+            TColor c = 0;
+            if (IdentToColor(ident, c))
+                return qint64(c);
+            return std::nullopt;
+        },
+        [](qint64 value) -> std::optional<QString> {
+            QString name;
+            if (ColorToIdent(TColor(value), name))
+                return name;
+            return std::nullopt;
+        }};
+    return map;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+struct TIdentMap;
+
 using TColor = std::int32_t;
 
 constexpr TColor clSystemColor = TColor(0xFF000000u);
@@ -79,3 +81,5 @@ TColor StringToColor(const QString& text);
 // The same without raising: false when text is neither a name nor a number.
 bool IdentToColor(const QString& ident, TColor& color);
 bool ColorToIdent(TColor color, QString& ident);
+// The colour names for a Color property, so resources may write clWhite or clNone.
+const TIdentMap& ColorIdents();

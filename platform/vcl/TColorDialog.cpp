@@ -1,12 +1,10 @@
 #include "vcl/TColorDialog.h"
 
-#include "vcl/ControlTables_p.h"
-
 #include <QColorDialog>
 
 VELMOR_REGISTER_CLASS(TColorDialog, c)
 {
-    c.Integer("Color", &TColorDialog::Color, &TColorDialog::SetColor, vcltables::Colors);
+    c.Integer("Color", &TColorDialog::Color, &TColorDialog::SetColor, ColorIdents());
 }
 
 void TColorDialog::SetColor(TColor c)

@@ -28,7 +28,7 @@ VELMOR_REGISTER_CLASS(TControl, c)
     c.Object("Constraints", &TControl::Constraints);
     c.Property("Caption", &TControl::Caption, &TControl::SetCaption);
     c.Property("Text", &TControl::Text, &TControl::SetText);
-    c.Integer("Color", &TControl::Color, &TControl::SetColor, vcltables::Colors);
+    c.Integer("Color", &TControl::Color, &TControl::SetColor, ColorIdents());
     c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
     c.Object("Font", &TControl::Font);
     c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);

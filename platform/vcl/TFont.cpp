@@ -29,7 +29,7 @@ VELMOR_REGISTER_CLASS(TFont, c)
     c.Property("Size", &TFont::Size, &TFont::SetSize);
     c.Property("Height", &TFont::Height, &TFont::SetHeight);
     c.Set("Style", &TFont::Style, &TFont::SetStyle, vcltables::FontStyles);
-    c.Integer("Color", &TFont::Color, &TFont::SetColor, vcltables::Colors);
+    c.Integer("Color", &TFont::Color, &TFont::SetColor, ColorIdents());
     // The platform writes the character set; text is UTF-16 here, so only the default set is read.
     c.Integer("Charset", [](const TFont&) { return 1; }, [](TFont&, int cs) {
         if (cs != 0 && cs != 1)
