@@ -99,7 +99,12 @@ struct Scanner {
         while (pos < s.size() && s[pos] == QLatin1Char(' '))
             ++pos;
     }
-    bool atEnd() const { return pos >= s.size(); }
+    // Only blanks are left.
+    bool finished()
+    {
+        blanks();
+        return pos >= s.size();
+    }
     bool number(int& value, int& digits)
     {
         blanks();
@@ -270,6 +275,18 @@ bool scanTime(Scanner& sc, TDateTime& value, const TFormatSettings& settings)
         return false;
     }
     return TryEncodeTime(hour, minute, second, msec, value);
+}
+
+// The whole text is one value that scan reads; blanks may follow it. value is untouched on failure.
+bool scanWhole(const QString& s, TDateTime& value, const TFormatSettings& settings,
+               bool (*scan)(Scanner&, TDateTime&, const TFormatSettings&))
+{
+    Scanner sc{s};
+    TDateTime v;
+    if (!scan(sc, v, settings) || !sc.finished())
+        return false;
+    value = v;
+    return true;
 }
 
 QString quoted(const QString& s)
@@ -471,15 +488,7 @@ bool TryStrToDate(const QString& s, TDateTime& value)
 
 bool TryStrToDate(const QString& s, TDateTime& value, const TFormatSettings& settings)
 {
-    Scanner sc{s};
-    TDateTime v;
-    if (!scanDate(sc, v, settings))
-        return false;
-    sc.blanks();
-    if (!sc.atEnd())
-        return false;
-    value = v;
-    return true;
+    return scanWhole(s, value, settings, scanDate);
 }
 
 bool TryStrToTime(const QString& s, TDateTime& value)
@@ -489,15 +498,7 @@ bool TryStrToTime(const QString& s, TDateTime& value)
 
 bool TryStrToTime(const QString& s, TDateTime& value, const TFormatSettings& settings)
 {
-    Scanner sc{s};
-    TDateTime v;
-    if (!scanTime(sc, v, settings))
-        return false;
-    sc.blanks();
-    if (!sc.atEnd())
-        return false;
-    value = v;
-    return true;
+    return scanWhole(s, value, settings, scanTime);
 }
 
 bool TryStrToDateTime(const QString& s, TDateTime& value)
@@ -511,11 +512,9 @@ bool TryStrToDateTime(const QString& s, TDateTime& value, const TFormatSettings&
     TDateTime date;
     if (scanDate(sc, date, settings)) {
         TDateTime time = 0;
-        sc.blanks();
-        if (!sc.atEnd() && !scanTime(sc, time, settings))
+        if (!sc.finished() && !scanTime(sc, time, settings))
             return false;
-        sc.blanks();
-        if (!sc.atEnd())
+        if (!sc.finished())
             return false;
         value = ComposeDateTime(date, time);
         return true;
