@@ -118,15 +118,9 @@ void TApplication::SetHint(const QString& hint)
     if (hint == m_hint)
         return;
     m_hint = hint;
-    if (m_onHint) {
-        const TNotifyEvent h = m_onHint;
-        Guard(this, [&] { h(this); });
-    }
+    RunHandler(this, m_onHint);
     for (TApplicationEvents* e : std::vector<TApplicationEvents*>(m_events))
-        if (e->OnHint) {
-            const TNotifyEvent h = e->OnHint;
-            Guard(e, [&] { h(e); });
-        }
+        RunHandler(e, e->OnHint);
 }
 
 void TApplication::SetOnHint(TNotifyEvent handler, TComponent* target)
@@ -250,10 +244,7 @@ void TApplication::ModalStarted()
     if (m_modalLevel++ != 0)
         return;
     for (TApplicationEvents* e : std::vector<TApplicationEvents*>(m_events))
-        if (e->OnModalBegin) {
-            const TNotifyEvent h = e->OnModalBegin;
-            Guard(e, [&] { h(e); });
-        }
+        RunHandler(e, e->OnModalBegin);
 }
 
 void TApplication::ModalFinished()
@@ -261,10 +252,7 @@ void TApplication::ModalFinished()
     if (m_modalLevel == 0 || --m_modalLevel != 0)
         return;
     for (TApplicationEvents* e : std::vector<TApplicationEvents*>(m_events))
-        if (e->OnModalEnd) {
-            const TNotifyEvent h = e->OnModalEnd;
-            Guard(e, [&] { h(e); });
-        }
+        RunHandler(e, e->OnModalEnd);
 }
 
 int TApplication::MessageBox(const QString& text, const QString& caption, unsigned flags)
@@ -413,14 +401,12 @@ bool ApplicationKeyFilter::eventFilter(QObject* watched, QEvent* event)
     for (TForm* f : forms) {
         if (!f->KeyPreview() || !f->OnKeyPress)
             continue;
-        const TKeyPressEvent h = f->OnKeyPress;
-        Application()->Guard(f, [&] { h(f, key); });
+        Application()->RunHandler(f, f->OnKeyPress, key);
         if (key.isNull() || !alive)
             return true;
     }
     if (target->OnKeyPress && !(dynamic_cast<TForm*>(target) && static_cast<TForm*>(target)->KeyPreview())) {
-        const TKeyPressEvent h = target->OnKeyPress;
-        Application()->Guard(target, [&] { h(target, key); });
+        Application()->RunHandler(target, target->OnKeyPress, key);
         if (key.isNull() || !alive)
             return true;
     }
@@ -452,12 +438,8 @@ void ApplicationKeyFilter::focusChanged(QWidget* old, QWidget* now)
     if (is)
         if (TForm* f = is->ParentForm(); f && f != is)
             f->m_activeControl = is;
-    if (was && was->OnExit) {
-        const TNotifyEvent h = was->OnExit;
-        Application()->Guard(was, [&] { h(was); });
-    }
-    if (is && is->OnEnter) {
-        const TNotifyEvent h = is->OnEnter;
-        Application()->Guard(is, [&] { h(is); });
-    }
+    if (was)
+        Application()->RunHandler(was, was->OnExit);
+    if (is)
+        Application()->RunHandler(is, is->OnEnter);
 }

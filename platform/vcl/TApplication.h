@@ -65,6 +65,15 @@ class TApplication : public TComponent {
             HandleException(sender, std::current_exception());
         }
     }
+    // Runs a user's handler, when one is set, as handler(sender, args...) inside Guard. A copy
+    // runs: the handler may replace itself or free the sender.
+    template <class H, class... A> void RunHandler(TComponent* sender, const H& handler, A&... args)
+    {
+        if (!handler)
+            return;
+        const H h = handler;
+        Guard(sender, [&] { h(sender, args...); });
+    }
 
     // Asks the host's event loop to end (every running loop returns; modal forms answer
     // mrCancel); a host checks Terminated() before it starts its loop.

@@ -14,14 +14,8 @@ VELMOR_REGISTER_CLASS(TCommonDialog, c)
 
 bool TCommonDialog::RunDialog(QDialog* dialog)
 {
-    if (OnShow) {
-        const TNotifyEvent h = OnShow;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnShow);
     const bool accepted = RunModalDialog(dialog) == QDialog::Accepted;
-    if (OnClose) {
-        const TNotifyEvent h = OnClose;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnClose);
     return accepted;
 }

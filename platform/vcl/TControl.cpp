@@ -429,11 +429,7 @@ void TControl::Click()
 
 void TControl::RunGuarded(const TNotifyEvent& handler)
 {
-    if (!handler)
-        return;
-    // A copy: the handler may replace itself or free this control.
-    const TNotifyEvent h = handler;
-    Application()->Guard(this, [&] { h(this); });
+    Application()->RunHandler(this, handler);
 }
 
 void TControl::MouseEntered()

@@ -28,10 +28,7 @@ void TDataModule::AfterCreation()
     if (m_created)
         return;
     m_created = true;
-    if (OnCreate) {
-        const TNotifyEvent h = OnCreate;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnCreate);
 }
 
 void TDataModule::DoDestroy()
@@ -39,8 +36,5 @@ void TDataModule::DoDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    if (OnDestroy) {
-        const TNotifyEvent h = OnDestroy;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnDestroy);
 }

@@ -70,10 +70,7 @@ void TForm::DoDestroy()
     if (m_destroyDone)
         return;
     m_destroyDone = true;
-    if (OnDestroy) {
-        const TNotifyEvent h = OnDestroy;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnDestroy);
 }
 
 void TForm::frameSize(int& w, int& h) const
@@ -329,10 +326,7 @@ void TForm::doShow()
 {
     placeOnScreen();
     // OnShow runs before the window appears, as on the platform.
-    if (OnShow) {
-        const TNotifyEvent h = OnShow;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnShow);
     if (IsDestroying())
         return;
     TControl::SetVisible(true);
@@ -352,10 +346,7 @@ void TForm::doShow()
 void TForm::doHide()
 {
     TControl::SetVisible(false);
-    if (OnHide) {
-        const TNotifyEvent h = OnHide;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnHide);
 }
 
 void TForm::Close()
@@ -367,17 +358,13 @@ void TForm::Close()
         return;
     }
     bool canClose = true;
-    if (OnCloseQuery) {
-        const TCloseQueryEvent h = OnCloseQuery;
-        Application()->Guard(this, [&] { h(this, canClose); });
-    }
+    Application()->RunHandler(this, OnCloseQuery, canClose);
     if (!canClose)
         return;
     TCloseAction action = TCloseAction::caHide;
     if (OnClose) {
         m_closing = true;
-        const TCloseEvent h = OnClose;
-        Application()->Guard(this, [&] { h(this, action); });
+        Application()->RunHandler(this, OnClose, action);
         m_closing = false;
     }
     if (action == TCloseAction::caNone)
@@ -425,15 +412,10 @@ TModalResult TForm::ShowModal()
         if (m_modalResult != mrNone) {
             // Closing a modal form: OnCloseQuery and OnClose may keep it open.
             bool canClose = true;
-            if (OnCloseQuery) {
-                const TCloseQueryEvent h = OnCloseQuery;
-                Application()->Guard(this, [&] { h(this, canClose); });
-            }
+            Application()->RunHandler(this, OnCloseQuery, canClose);
             TCloseAction action = TCloseAction::caHide;
-            if (canClose && OnClose) {
-                const TCloseEvent h = OnClose;
-                Application()->Guard(this, [&] { h(this, action); });
-            }
+            if (canClose)
+                Application()->RunHandler(this, OnClose, action);
             if (canClose && action != TCloseAction::caNone) {
                 result = m_modalResult;
                 if (action == TCloseAction::caFree)
@@ -478,10 +460,7 @@ void TForm::AfterCreation()
     if (m_created)
         return;
     m_created = true;
-    if (OnCreate) {
-        const TNotifyEvent h = OnCreate;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnCreate);
     if (m_visibleRequested) {
         m_visibleRequested = false;
         Show();
@@ -560,16 +539,10 @@ bool TForm::handleWindowEvent(QEvent* event)
     }
     case QEvent::WindowActivate:
         Screen()->formActivated(this);
-        if (OnActivate) {
-            const TNotifyEvent h = OnActivate;
-            Application()->Guard(this, [&] { h(this); });
-        }
+        Application()->RunHandler(this, OnActivate);
         break;
     case QEvent::WindowDeactivate:
-        if (OnDeactivate) {
-            const TNotifyEvent h = OnDeactivate;
-            Application()->Guard(this, [&] { h(this); });
-        }
+        Application()->RunHandler(this, OnDeactivate);
         break;
     default:
         break;

@@ -272,10 +272,8 @@ TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) const
 
 void TMenuItem::Click()
 {
-    if (!m_enabled || !OnClick)
-        return;
-    const TNotifyEvent h = OnClick;
-    Application()->Guard(this, [&] { h(this); });
+    if (m_enabled)
+        Application()->RunHandler(this, OnClick);
 }
 
 void TMenuItem::changed()

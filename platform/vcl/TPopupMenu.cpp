@@ -37,10 +37,7 @@ void TPopupMenu::MenuChanged()
 
 void TPopupMenu::Popup(int x, int y)
 {
-    if (OnPopup) {
-        const TNotifyEvent h = OnPopup;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnPopup);
     MenuChanged();
     m_menu->popup(QPoint(x, y));
 }

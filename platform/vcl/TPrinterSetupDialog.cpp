@@ -63,10 +63,7 @@ bool runOwnSetup(QPrinter* printer)
 bool TPrinterSetupDialog::Execute()
 {
     QPrinter* printer = Printer()->QtPrinter();
-    if (OnShow) {
-        const TNotifyEvent h = OnShow;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnShow);
     bool accepted = false;
     if (printer->outputFormat() != QPrinter::NativeFormat) {
         accepted = runOwnSetup(printer);
@@ -79,9 +76,6 @@ bool TPrinterSetupDialog::Execute()
         accepted = dialog.exec() == QDialog::Accepted;
         Application()->ModalFinished();
     }
-    if (OnClose) {
-        const TNotifyEvent h = OnClose;
-        Application()->Guard(this, [&] { h(this); });
-    }
+    Application()->RunHandler(this, OnClose);
     return accepted;
 }
