@@ -1,8 +1,8 @@
 #include "remote/SClientDataSet.h"
 
+#include "data/TParamItem.h"
 #include "remote/SDCOMConnection.h"
 #include "remote/TAppServer.h"
-#include "remote/TParamItem.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
 
