@@ -15,24 +15,6 @@
 
 namespace {
 
-std::optional<qint64> identToColor(const QString& ident)
-{
-    TColor c = 0;
-    if (!IdentToColor(ident, c))
-        return std::nullopt;
-    return qint64(c);
-}
-
-std::optional<QString> colorToIdent(qint64 value)
-{
-    QString ident;
-    if (!ColorToIdent(TColor(value), ident))
-        return std::nullopt;
-    return ident;
-}
-
-const TIdentMap kColors{&identToColor, &colorToIdent};
-
 const TEnumInfo kOptions{QStringLiteral("TDBGridOptions"),
                          {{QStringLiteral("dgEditing"), 0}, {QStringLiteral("dgAlwaysShowEditor"), 1},
                           {QStringLiteral("dgTitles"), 2}, {QStringLiteral("dgIndicator"), 3},
@@ -75,9 +57,9 @@ private:
 
 VELMOR_REGISTER_CLASS(TVelmorDBgrid, c)
 {
-    c.Integer("ColorFilaA", &TVelmorDBgrid::ColorFilaA, &TVelmorDBgrid::SetColorFilaA, kColors);
-    c.Integer("ColorFilaB", &TVelmorDBgrid::ColorFilaB, &TVelmorDBgrid::SetColorFilaB, kColors);
-    c.Integer("ColorFoco", &TVelmorDBgrid::ColorFoco, &TVelmorDBgrid::SetColorFoco, kColors);
+    c.Integer("ColorFilaA", &TVelmorDBgrid::ColorFilaA, &TVelmorDBgrid::SetColorFilaA, ColorIdents());
+    c.Integer("ColorFilaB", &TVelmorDBgrid::ColorFilaB, &TVelmorDBgrid::SetColorFilaB, ColorIdents());
+    c.Integer("ColorFoco", &TVelmorDBgrid::ColorFoco, &TVelmorDBgrid::SetColorFoco, ColorIdents());
     c.Set("Options", &TVelmorDBgrid::OptionsEx, &TVelmorDBgrid::SetOptionsEx, kOptions);
     c.Property("OnTitleClick", nullptr, [](TVelmorDBgrid& g, TDBGridClickEvent e) { g.OnTitleClick = std::move(e); });
 }
