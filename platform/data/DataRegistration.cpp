@@ -29,23 +29,19 @@
 #include "vcl/TFont.h"
 
 namespace {
-TEnumInfo fieldTypeNames()
+// The resource names of an enumeration, as DataTypes spells them: one list of each.
+template <class E>
+TEnumInfo enumNames(const QString& type, E first, E last, QString (*name)(E))
 {
-    TEnumInfo info{QStringLiteral("TFieldType"), {}};
-    for (int t = ftUnknown; t <= ftSingle; ++t)
-        info.names.emplace_back(FieldTypeName(TFieldType(t)), t);
+    TEnumInfo info{type, {}};
+    for (int v = first; v <= last; ++v)
+        info.names.emplace_back(name(E(v)), v);
     return info;
 }
 
-const TEnumInfo kFieldTypes = fieldTypeNames();
-const TEnumInfo kFieldKinds{QStringLiteral("TFieldKind"),
-                            {{QStringLiteral("fkData"), fkData}, {QStringLiteral("fkCalculated"), fkCalculated},
-                             {QStringLiteral("fkLookup"), fkLookup}, {QStringLiteral("fkInternalCalc"), fkInternalCalc},
-                             {QStringLiteral("fkAggregate"), fkAggregate}}};
-const TEnumInfo kParamTypes{QStringLiteral("TParamType"),
-                            {{QStringLiteral("ptUnknown"), ptUnknown}, {QStringLiteral("ptInput"), ptInput},
-                             {QStringLiteral("ptOutput"), ptOutput}, {QStringLiteral("ptInputOutput"), ptInputOutput},
-                             {QStringLiteral("ptResult"), ptResult}}};
+const TEnumInfo kFieldTypes = enumNames(QStringLiteral("TFieldType"), ftUnknown, ftSingle, FieldTypeName);
+const TEnumInfo kFieldKinds = enumNames(QStringLiteral("TFieldKind"), fkData, fkAggregate, FieldKindName);
+const TEnumInfo kParamTypes = enumNames(QStringLiteral("TParamType"), ptUnknown, ptResult, ParamTypeName);
 const TEnumInfo kFilterOptions{QStringLiteral("TFilterOptions"),
                                {{QStringLiteral("foCaseInsensitive"), 0}, {QStringLiteral("foNoPartialCompare"), 1}}};
 
