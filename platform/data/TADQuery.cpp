@@ -204,31 +204,48 @@ void TADQuery::InternalDelete(int row)
 
 Variant TADQuery::writeNow(ChangeKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original)
 {
-    SDatabase* db = Connection();
-    if (!db)
-        DatabaseError(QStringLiteral("Connection is not set"));
-    const sqlsupport::Dialect dialect = db->SqlDialect();
-    const bool own = !db->InTransaction();
-    if (own)
-        db->StartTransaction();
-    else
-        runPlain(sqlsupport::savepointSql(kChangeSavepoint, dialect));
+    const bool own = beginWork(kChangeSavepoint);
     Statements statements;
     Variant generated;
     try {
         generated = write(statements, kind, values, original);
     } catch (...) {
-        if (own)
-            db->Rollback();
-        else
-            runPlain(sqlsupport::rollbackToSql(kChangeSavepoint, dialect));
+        rollbackWork(own, kChangeSavepoint);
         throw;
     }
+    commitWork(own, kChangeSavepoint);
+    return generated;
+}
+
+bool TADQuery::beginWork(const QString& savepoint)
+{
+    SDatabase* db = Connection();
+    if (!db)
+        DatabaseError(QStringLiteral("Connection is not set"));
+    const bool own = !db->InTransaction();
+    if (own)
+        db->StartTransaction();
+    else
+        runPlain(sqlsupport::savepointSql(savepoint, db->SqlDialect()));
+    return own;
+}
+
+void TADQuery::commitWork(bool own, const QString& savepoint)
+{
+    SDatabase* db = Connection();
     if (own)
         db->Commit();
-    else if (const QString rel = sqlsupport::releaseSql(kChangeSavepoint, dialect); !rel.isEmpty())
+    else if (const QString rel = sqlsupport::releaseSql(savepoint, db->SqlDialect()); !rel.isEmpty())
         runPlain(rel);
-    return generated;
+}
+
+void TADQuery::rollbackWork(bool own, const QString& savepoint)
+{
+    SDatabase* db = Connection();
+    if (own)
+        db->Rollback();
+    else
+        runPlain(sqlsupport::rollbackToSql(savepoint, db->SqlDialect()));
 }
 
 QString TADQuery::tableName()
@@ -380,15 +397,8 @@ int TADQuery::ApplyUpdates(int maxErrors)
             todo.push_back(&c);
     if (todo.empty())
         return 0;
-    SDatabase* db = Connection();
-    if (!db)
-        DatabaseError(QStringLiteral("Connection is not set"));
-    const sqlsupport::Dialect dialect = db->SqlDialect();
-    const bool own = !db->InTransaction();
-    if (own)
-        db->StartTransaction();
-    else
-        runPlain(sqlsupport::savepointSql(kApplySavepoint, dialect));
+    const bool own = beginWork(kApplySavepoint);
+    const sqlsupport::Dialect dialect = Connection()->SqlDialect();
 
     int errors = 0;
     std::vector<Change*> written;
@@ -423,28 +433,17 @@ int TADQuery::ApplyUpdates(int maxErrors)
             }
         }
     } catch (...) {
-        if (own)
-            db->Rollback();
-        else
-            runPlain(sqlsupport::rollbackToSql(kApplySavepoint, dialect));
+        rollbackWork(own, kApplySavepoint);
         throw;
     }
 
     if (maxErrors >= 0 && errors > maxErrors) {
-        if (own) {
-            db->Rollback();
-        } else {
-            runPlain(sqlsupport::rollbackToSql(kApplySavepoint, dialect));
-            if (const QString rel = sqlsupport::releaseSql(kApplySavepoint, dialect); !rel.isEmpty())
-                runPlain(rel);
-        }
+        rollbackWork(own, kApplySavepoint);
+        if (!own)   // a savepoint rolled back to stays open until released
+            commitWork(own, kApplySavepoint);
         return errors;
     }
-    if (own) {
-        db->Commit();
-    } else if (const QString rel = sqlsupport::releaseSql(kApplySavepoint, dialect); !rel.isEmpty()) {
-        runPlain(rel);
-    }
+    commitWork(own, kApplySavepoint);
     for (Change* c : written)
         c->applied = true;
     if (!numbers.empty()) {

@@ -103,6 +103,11 @@ private:
     // Writes one change at once (CachedUpdates off), in a transaction or savepoint of its own.
     Variant writeNow(ChangeKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original);
     void runPlain(const QString& sql);
+    // A unit of writing: a transaction of its own when none is open, else the named savepoint
+    // in the caller's transaction. beginWork returns whether the transaction is its own.
+    bool beginWork(const QString& savepoint);
+    void commitWork(bool own, const QString& savepoint);
+    void rollbackWork(bool own, const QString& savepoint);
 
     std::unique_ptr<SqlCommand> m_command;
     std::unique_ptr<TParamsCollection> m_paramsCollection;
