@@ -801,38 +801,34 @@ void TDataSet::SetFilter(const QString& text)
 {
     if (text == m_filterText)
         return;
-    if (Active() && m_filtered) {
-        CheckBrowseMode();
-        std::unique_ptr<FilterExpression> compiled;
-        if (!text.trimmed().isEmpty())
-            compiled = FilterExpression::Compile(text, *this, m_filterOptions);
+    if (Active() && m_filtered)
+        refilter(text, true);
+    else
         m_filterText = text;
-        m_filter = std::move(compiled);
-        rebuildView();
-        First();
-        DataEvent(TDataEvent::DataSetChange);
-    } else {
-        m_filterText = text;
-    }
 }
 
 void TDataSet::SetFiltered(bool filtered)
 {
     if (filtered == m_filtered)
         return;
-    if (Active()) {
-        CheckBrowseMode();
-        std::unique_ptr<FilterExpression> compiled;
-        if (filtered && !m_filterText.trimmed().isEmpty())
-            compiled = FilterExpression::Compile(m_filterText, *this, m_filterOptions);
+    if (Active())
+        refilter(m_filterText, filtered);
+    else
         m_filtered = filtered;
-        m_filter = std::move(compiled);
-        rebuildView();
-        First();
-        DataEvent(TDataEvent::DataSetChange);
-    } else {
-        m_filtered = filtered;
-    }
+}
+
+void TDataSet::refilter(const QString& text, bool filtered)
+{
+    CheckBrowseMode();
+    std::unique_ptr<FilterExpression> compiled;
+    if (filtered && !text.trimmed().isEmpty())
+        compiled = FilterExpression::Compile(text, *this, m_filterOptions);
+    m_filterText = text;
+    m_filtered = filtered;
+    m_filter = std::move(compiled);
+    rebuildView();
+    First();
+    DataEvent(TDataEvent::DataSetChange);
 }
 
 void TDataSet::SetFilterOptions(TFilterOptions options)

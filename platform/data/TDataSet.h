@@ -178,6 +178,8 @@ private:
     void doClose();
     void bindFields();
     void rebuildView();
+    // Filters an open dataset anew, from its first row; a text that does not compile changes nothing.
+    void refilter(const QString& text, bool filtered);
     void checkBrowseOrOpen();
     void setCursor(int pos, bool fireScroll);
     void resetEdges();
