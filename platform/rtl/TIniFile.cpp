@@ -60,18 +60,8 @@ Document parse(const QString& text, TextEncoding encoding)
             break;
         }
     }
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        const qsizetype start = i;
-        while (i < n && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
-            ++i;
-        doc.lines.append(parseLine(text.mid(start, i - start)));
-        if (i < n && text[i] == QLatin1Char('\r'))
-            ++i;
-        if (i < n && text[i] == QLatin1Char('\n'))
-            ++i;
-    }
+    for (const QString& raw : SplitLines(text))
+        doc.lines.append(parseLine(raw));
     return doc;
 }
 

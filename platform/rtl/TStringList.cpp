@@ -166,18 +166,8 @@ QString TStringList::Text() const
 void TStringList::SetText(const QString& text)
 {
     m_items.clear();
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        const qsizetype start = i;
-        while (i < n && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
-            ++i;
-        Add(text.mid(start, i - start));
-        if (i < n && text[i] == QLatin1Char('\r'))
-            ++i;
-        if (i < n && text[i] == QLatin1Char('\n'))
-            ++i;
-    }
+    for (const QString& line : SplitLines(text))
+        Add(line);
 }
 
 QString TStringList::DelimitedText() const

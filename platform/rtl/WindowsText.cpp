@@ -81,3 +81,21 @@ QByteArray EncodeWindowsText(const QString& text, TextEncoding encoding)
     }
     return text.toUtf8();
 }
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const qsizetype start = i;
+        while (i < n && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            ++i;
+        lines.append(text.mid(start, i - start));
+        if (i < n && text[i] == QLatin1Char('\r'))
+            ++i;
+        if (i < n && text[i] == QLatin1Char('\n'))
+            ++i;
+    }
+    return lines;
+}
