@@ -101,6 +101,19 @@ int findEntry(const Document& doc, std::pair<int, int> range, const QString& ide
     return -1;
 }
 
+// The entries of a section in file order; none when the section is missing.
+QList<Line> sectionEntries(const Document& doc, const QString& section)
+{
+    QList<Line> entries;
+    const auto range = findSection(doc, section);
+    if (range.first < 0)
+        return entries;
+    for (int i = range.first + 1; i < range.second; ++i)
+        if (doc.lines[i].kind == Line::Entry)
+            entries.append(doc.lines[i]);
+    return entries;
+}
+
 bool hasLineBreak(const QString& s)
 {
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
@@ -143,13 +156,8 @@ bool TIniFile::ValueExists(const QString& section, const QString& ident) const
 void TIniFile::ReadSection(const QString& section, TStringList& keys) const
 {
     keys.Clear();
-    const Document doc = load(MapWindowsPath(m_fileName));
-    const auto range = findSection(doc, section);
-    if (range.first < 0)
-        return;
-    for (int i = range.first + 1; i < range.second; ++i)
-        if (doc.lines[i].kind == Line::Entry)
-            keys.Add(doc.lines[i].name);
+    for (const Line& entry : sectionEntries(load(MapWindowsPath(m_fileName)), section))
+        keys.Add(entry.name);
 }
 
 void TIniFile::ReadSections(TStringList& sections) const
@@ -164,13 +172,8 @@ void TIniFile::ReadSections(TStringList& sections) const
 void TIniFile::ReadSectionValues(const QString& section, TStringList& lines) const
 {
     lines.Clear();
-    const Document doc = load(MapWindowsPath(m_fileName));
-    const auto range = findSection(doc, section);
-    if (range.first < 0)
-        return;
-    for (int i = range.first + 1; i < range.second; ++i)
-        if (doc.lines[i].kind == Line::Entry)
-            lines.Add(doc.lines[i].name + QLatin1Char('=') + doc.lines[i].value);
+    for (const Line& entry : sectionEntries(load(MapWindowsPath(m_fileName)), section))
+        lines.Add(entry.name + QLatin1Char('=') + entry.value);
 }
 
 namespace {
