@@ -7,27 +7,13 @@
 // path starts the vnmzalpo-server found beside this program unless --server names another.
 #include "rtl/Exception.h"
 #include "suite/demo/TDemoRun.h"
+#include "suite/server/ServerCommandLine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-
-namespace {
-
-int number(const QCommandLineParser& cl, const QString& name, int fallback)
-{
-    if (!cl.isSet(name))
-        return fallback;
-    bool ok = false;
-    const int v = cl.value(name).toInt(&ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("--%1: \"%2\" is not a whole number").arg(name, cl.value(name)));
-    return v;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -53,8 +39,8 @@ int main(int argc, char** argv)
         const QString bin = QCoreApplication::applicationDirPath();
         o.OutDir = cl.isSet(QStringLiteral("out")) ? cl.value(QStringLiteral("out")) : QDir(bin).filePath(QStringLiteral("../demo-out"));
         o.OutDir = QDir::cleanPath(QDir(o.OutDir).absolutePath());
-        o.Companies = number(cl, QStringLiteral("companies"), o.Companies);
-        o.Lines = number(cl, QStringLiteral("lines"), o.Lines);
+        o.Companies = WholeNumberOption(cl, QStringLiteral("companies"), o.Companies);
+        o.Lines = WholeNumberOption(cl, QStringLiteral("lines"), o.Lines);
         if (cl.isSet(QStringLiteral("seed"))) {
             bool ok = false;
             o.Seed = cl.value(QStringLiteral("seed")).toULongLong(&ok);
