@@ -5,6 +5,7 @@
 #include "report/DataSetSource_p.h"
 #include "report/Expression_p.h"
 #include "report/PageRenderer.h"
+#include "report/PictureLayout_p.h"
 #include "report/TQRBand.h"
 #include "report/TQRDBImage.h"
 #include "report/TQRGroup.h"
@@ -422,27 +423,8 @@ private:
         const QByteArray data = image->ImageData();
         if (data.isEmpty())
             return;
-        QString key;
-        try {
-            key = m_out.AddImage(data);
-        } catch (const Exception&) {
-            throw EInvalidOperation(QStringLiteral("%1: the picture data is not a BMP, PNG or JPEG image").arg(image->Name()));
-        }
-        const QSizeF natural = m_out.ImageSize(key);
-        double w = natural.width(), h = natural.height();
-        if (image->Stretch() || w > image->Width() || h > image->Height()) {
-            const double scale = std::min(image->Width() / std::max(1.0, w), image->Height() / std::max(1.0, h));
-            w *= scale;
-            h *= scale;
-        }
-        PreparedItem item;
-        item.kind = PreparedItemKind::Image;
-        item.x = float(image->Left() + (image->Center() ? (image->Width() - w) / 2 : 0));
-        item.y = float(image->Top() + (image->Center() ? (image->Height() - h) / 2 : 0));
-        item.w = float(w);
-        item.h = float(h);
-        item.text = key;
-        out.push_back(std::move(item));
+        const QRectF box(image->Left(), image->Top(), image->Width(), image->Height());
+        out.push_back(PictureItem(m_out, data, image->Name(), box, image->Stretch(), true, image->Center()));
     }
 
     TQuickRep& m_report;

@@ -2,6 +2,7 @@
 
 #include "report/Expression_p.h"
 #include "report/PageRenderer.h"
+#include "report/PictureLayout_p.h"
 #include "report/TextLayout_p.h"
 #include "report/TfrxBand.h"
 #include "report/TfrxDBDataset.h"
@@ -763,31 +764,10 @@ private:
         }
         if (data.isEmpty())
             return;
-        QString key;
-        try {
-            key = m_out.AddImage(data);
-        } catch (const Exception&) {
-            throw EInvalidOperation(QStringLiteral("%1: the picture data is not a BMP, PNG or JPEG image").arg(picture->Name()));
-        }
-        const QSizeF natural = m_out.ImageSize(key);
-        const double bw = picture->Width(), bh = picture->Height();
-        double w = natural.width(), h = natural.height();
-        if (picture->Stretched() && !picture->KeepAspectRatio()) {
-            w = bw;
-            h = bh;
-        } else if (picture->Stretched() || w > bw || h > bh) {
-            const double scale = std::min(bw / std::max(1.0, w), bh / std::max(1.0, h));
-            w *= scale;
-            h *= scale;
-        }
-        PreparedItem item;
-        item.kind = PreparedItemKind::Image;
-        item.x = float(picture->Center() ? (bw - w) / 2 : 0);
-        item.y = float(picture->Center() ? (bh - h) / 2 : 0);
-        item.w = float(w);
-        item.h = float(h);
-        item.text = key;
-        l.items.push_back(std::move(item));
+        // Laid items are relative to the object's top-left.
+        const QRectF box(0, 0, picture->Width(), picture->Height());
+        l.items.push_back(PictureItem(m_out, data, picture->Name(), box, picture->Stretched(),
+                                      picture->KeepAspectRatio(), picture->Center()));
     }
 
     void layoutLine(TfrxLineView* line, Laid& l)
