@@ -2,6 +2,7 @@
 
 #include "rtl/DateTime.h"
 #include "rtl/Exception.h"
+#include "rtl/QuoteState.h"
 #include "rtl/SysUtils.h"
 
 #include <cmath>
@@ -576,17 +577,12 @@ std::vector<TextSegment> ParseMemoText(const QString& text)
         // Find the matching bracket, skipping quoted text and nested brackets.
         int depth = 0;
         int j = i;
-        QChar quote;
+        QuoteState quotes;
         for (; j < text.size(); ++j) {
             const QChar c = text[j];
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
+            if (quotes.Quoting(c))
                 continue;
-            }
-            if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-                quote = c;
-            else if (c == QLatin1Char('['))
+            if (c == QLatin1Char('['))
                 ++depth;
             else if (c == QLatin1Char(']') && --depth == 0)
                 break;

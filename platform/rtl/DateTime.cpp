@@ -2,6 +2,7 @@
 
 #include "rtl/Exception.h"
 #include "rtl/FormatDateTime.h"
+#include "rtl/QuoteState.h"
 
 #include <QDateTime>
 
@@ -179,19 +180,11 @@ DateOrder dateOrder(const QString& format)
 QString dateSeparators(const TFormatSettings& settings)
 {
     QString seps(settings.DateSeparator);
-    QChar quote;
-    for (QChar c : settings.ShortDateFormat) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            quote = c;
-        else if (!c.isLetterOrNumber() && !c.isSpace() && c != QLatin1Char('/') && !seps.contains(c)
-                 && c.category() != QChar::Other_Format)
+    QuoteState quotes;
+    for (QChar c : settings.ShortDateFormat)
+        if (!quotes.Quoting(c) && !c.isLetterOrNumber() && !c.isSpace() && c != QLatin1Char('/')
+            && !seps.contains(c) && c.category() != QChar::Other_Format)
             seps += c;
-    }
     return seps;
 }
 

@@ -1,6 +1,7 @@
 #include "rtl/FormatDateTime.h"
 
 #include "rtl/DateTime.h"
+#include "rtl/QuoteState.h"
 
 namespace {
 
@@ -33,19 +34,11 @@ private:
     // Whether an am/pm marker follows in the format, outside quotes: the hour is then 12-hour.
     static bool twelveHourAhead(const QString& f, int i)
     {
-        QChar quote;
-        for (; i < f.size(); ++i) {
-            const QChar c = f[i];
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-                continue;
-            }
-            if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-                quote = c;
-            else if (startsWithCI(f, i, "am/pm") || startsWithCI(f, i, "a/p") || startsWithCI(f, i, "ampm"))
+        QuoteState quotes;
+        for (; i < f.size(); ++i)
+            if (!quotes.Quoting(f[i])
+                && (startsWithCI(f, i, "am/pm") || startsWithCI(f, i, "a/p") || startsWithCI(f, i, "ampm")))
                 return true;
-        }
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "rtl/FormatFloat.h"
 
+#include "rtl/QuoteState.h"
 #include "rtl/SysUtils.h"
 
 #include <cmath>
@@ -21,14 +22,9 @@ bool isQuote(QChar c)
 std::vector<QString> splitSections(const QString& format)
 {
     std::vector<QString> sections(1);
-    QChar quote;
+    QuoteState quotes;
     for (QChar c : format) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (isQuote(c)) {
-            quote = c;
-        } else if (c == QLatin1Char(';')) {
+        if (!quotes.Quoting(c) && c == QLatin1Char(';')) {
             if (sections.size() == 3)
                 break; // the platform reads three sections at most
             sections.emplace_back();
@@ -58,19 +54,14 @@ struct Layout {
 Layout analyse(const QString& s)
 {
     Layout l;
-    QChar quote;
+    QuoteState quotes;
     bool afterPoint = false;
     int firstZero = -1; // index among the integer placeholders
     for (int i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
+        if (quotes.Quoting(c))
             continue;
-        }
-        if (isQuote(c)) {
-            quote = c;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+        if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
             if (afterPoint) {
                 ++l.decimals;
                 if (c == QLatin1Char('0'))
