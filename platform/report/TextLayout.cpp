@@ -161,6 +161,41 @@ std::vector<QString> words(const QString& text)
     return out;
 }
 
+// A memo never paints outside its box: a line wider than the box (no word wrap) loses the
+// characters that do not fit, at the end, or at the start when it is right-aligned.
+void clipToWidth(Line& line, float avail, bool keepEnd)
+{
+    if (line.width <= avail + 0.01f)
+        return;
+    std::vector<Segment> kept;
+    float used = 0;
+    const auto take = [&](Segment s) {
+        const QFontMetricsF& fm = metricsOf(s.font);
+        if (used + s.width > avail + 0.01f) {
+            int n = s.text.size();
+            while (n > 0 && used + fm.horizontalAdvance(keepEnd ? s.text.right(n) : s.text.left(n)) > avail + 0.01f)
+                --n;
+            s.text = keepEnd ? s.text.right(n) : s.text.left(n);
+            s.width = float(fm.horizontalAdvance(s.text));
+        }
+        used += s.width;
+        if (!s.text.isEmpty())
+            kept.push_back(std::move(s));
+        return used < avail;
+    };
+    if (keepEnd) {
+        for (auto it = line.segments.rbegin(); it != line.segments.rend() && take(*it); ++it) {
+        }
+        std::reverse(kept.begin(), kept.end());
+    } else {
+        for (const Segment& seg : line.segments)
+            if (!take(seg))
+                break;
+    }
+    line.segments = std::move(kept);
+    line.width = used;
+}
+
 } // namespace
 
 TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayoutOptions& o)
@@ -213,6 +248,7 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
     float total = 0;
     for (Line& line : lines) {
         trimTrailingBlanks(line);
+        clipToWidth(line, avail, o.hAlign == HAlign::Right);
         float ascent = float(baseMetrics.ascent()), height = float(baseMetrics.height());
         for (const Segment& s : line.segments) {
             ascent = std::max(ascent, float(metricsOf(s.font).ascent()));

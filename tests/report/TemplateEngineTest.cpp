@@ -736,3 +736,63 @@ end
     }
     EXPECT_EQ(grey, (std::vector<QString>{"lista 1", "lista 3", "servidor 1"}));
 }
+
+TEST(TemplateMemoBounds, TextThatDoesNotFitIsCutAtTheMemosEdge)
+{
+    const char* text = R"(object TestReportModule: TTestReportModule
+  object frxDts: TfrxDBDataset
+    UserName = 'QryNmMovto'
+  end
+  object frxRep: TfrxReport
+    object Page1: TfrxReportPage
+      object MasterData1: TfrxMasterData
+        Top = 10
+        Height = 20
+        DataSetName = 'QryNmMovto'
+        object MemoLeft: TfrxMemoView
+          Left = 10
+          Width = 80
+          Height = 16
+          WordWrap = False
+          Text = '[QryNmMovto."OBS_ERVA"]'
+        end
+        object MemoRight: TfrxMemoView
+          Left = 200
+          Width = 80
+          Height = 16
+          WordWrap = False
+          HAlign = haRight
+          Text = '[QryNmMovto."OBS_ERVA"]'
+        end
+      end
+    end
+  end
+end
+)";
+    TTestReportModule module(nullptr);
+    ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("memo bounds")));
+    TReportTable rows({QStringLiteral("OBS_ERVA")});
+    rows.AppendRow({Variant("Nomina julio 2026 - Aporte riesgos laborales")});
+    rows.AppendRow({Variant("Corto")});
+    static_cast<TfrxDBDataset*>(module.FindComponent(QStringLiteral("frxDts")))->SetSource(&rows);
+    module.Report().PrepareReport();
+    const auto page = module.Report().PreparedPages().Page(0);
+    QStringList texts;
+    std::vector<float> rightEdges;
+    for (const PreparedItem& run : page->items) {
+        if (run.kind != PreparedItemKind::Text)
+            continue;
+        // The memo is 80 wide with 2 of gap on each side.
+        EXPECT_LE(run.w, 76.01f) << run.text.toStdString();
+        if (texts.size() % 2 == 1)
+            rightEdges.push_back(run.x + run.w);
+        texts << run.text;
+    }
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_NEAR(rightEdges[0], rightEdges[1], 0.01f);   // the cut keeps the right alignment
+    EXPECT_TRUE(QStringLiteral("Nomina julio 2026 - Aporte riesgos laborales").startsWith(texts[0]));
+    EXPECT_LT(texts[0].size(), 40);
+    EXPECT_TRUE(QStringLiteral("Nomina julio 2026 - Aporte riesgos laborales").endsWith(texts[1]));
+    EXPECT_EQ(texts[2], QStringLiteral("Corto"));
+    EXPECT_EQ(texts[3], QStringLiteral("Corto"));
+}
