@@ -345,6 +345,7 @@ private:
         o.gapY = 0;
         o.width = float(p->Width());
         o.wordWrap = p->WordWrap() && !p->AutoSize();
+        o.clip = !p->AutoSize();
         o.hAlign = p->Alignment() == TAlignment::taRightJustify ? HAlign::Right
                  : p->Alignment() == TAlignment::taCenter       ? HAlign::Center
                                                                 : HAlign::Left;

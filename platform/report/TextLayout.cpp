@@ -248,7 +248,8 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
     float total = 0;
     for (Line& line : lines) {
         trimTrailingBlanks(line);
-        clipToWidth(line, avail, o.hAlign == HAlign::Right);
+        if (o.clip)
+            clipToWidth(line, avail, o.hAlign == HAlign::Right);
         float ascent = float(baseMetrics.ascent()), height = float(baseMetrics.height());
         for (const Segment& s : line.segments) {
             ascent = std::max(ascent, float(metricsOf(s.font).ascent()));

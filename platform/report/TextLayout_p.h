@@ -30,6 +30,7 @@ struct TextLayoutOptions {
     VAlign vAlign = VAlign::Top;
     bool wordWrap = true;
     bool html = false;
+    bool clip = true;            // cut what does not fit; off for boxes that grow to their text
 };
 
 TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayoutOptions& options);
