@@ -25,6 +25,20 @@
 namespace {
 constexpr int kCalcSlots = 64;   // records whose calculated values are kept (a grid's page and more)
 
+// Points the fields' reads at another row while it lives, then back at the row they read
+// before, also when a read throws.
+class PeekRow {
+public:
+    PeekRow(int& slot, int row) : m_slot(slot), m_saved(slot) { slot = row; }
+    ~PeekRow() { m_slot = m_saved; }
+    PeekRow(const PeekRow&) = delete;
+    PeekRow& operator=(const PeekRow&) = delete;
+
+private:
+    int& m_slot;
+    int m_saved;
+};
+
 const Variant& nullValue()
 {
     static const Variant null = Variant::Null();
@@ -542,25 +556,14 @@ Variant TDataSet::Lookup(const QString& keyFields, const Variant& keyValues, con
     const int i = locateIndex(keyFields, keyValues, 0);
     if (i < 0)
         return Variant::Null();
-    const int savedPeek = m_peekRow;
-    m_peekRow = (m_useView ? m_view : m_natural)[size_t(i)];
-    Variant result;
-    try {
-        const QStringList names = splitNames(resultFields);
-        if (names.size() == 1) {
-            result = FieldByName(names[0])->Value();
-        } else {
-            std::vector<Variant> values;
-            for (const QString& n : names)
-                values.push_back(FieldByName(n)->Value());
-            result = Variant::ArrayOf(values);
-        }
-    } catch (...) {
-        m_peekRow = savedPeek;
-        throw;
-    }
-    m_peekRow = savedPeek;
-    return result;
+    const PeekRow peek(m_peekRow, (m_useView ? m_view : m_natural)[size_t(i)]);
+    const QStringList names = splitNames(resultFields);
+    if (names.size() == 1)
+        return FieldByName(names[0])->Value();
+    std::vector<Variant> values;
+    for (const QString& n : names)
+        values.push_back(FieldByName(n)->Value());
+    return Variant::ArrayOf(values);
 }
 
 // ---------------------------------------------------------------- editing
@@ -1014,38 +1017,25 @@ void TDataSet::CalculateFields()
 Variant TDataSet::ValueAt(int recIndex, TField* field)
 {
     CheckActive();
-    const std::vector<int>& order = m_useView ? m_view : m_natural;
-    if (recIndex < 0 || recIndex >= int(order.size()))
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(recIndex));
-    const int saved = m_peekRow;
-    m_peekRow = order[size_t(recIndex)];
-    try {
-        Variant v = field->Value();
-        m_peekRow = saved;
-        return v;
-    } catch (...) {
-        m_peekRow = saved;
-        throw;
-    }
+    const PeekRow peek(m_peekRow, orderRow(recIndex));
+    return field->Value();
 }
 
 QString TDataSet::DisplayTextAt(int recIndex, TField* field)
 {
     CheckActive();
-    const std::vector<int>& order = m_useView ? m_view : m_natural;
-    if (recIndex < 0 || recIndex >= int(order.size()))
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(recIndex));
+    const int row = orderRow(recIndex);
     // The record being edited shows its pending values.
     if ((m_state == dsEdit || m_state == dsInsert) && recIndex == m_pos && m_peekRow < 0)
         return field->DisplayText();
-    const int saved = m_peekRow;
-    m_peekRow = order[size_t(recIndex)];
-    try {
-        QString s = field->DisplayText();
-        m_peekRow = saved;
-        return s;
-    } catch (...) {
-        m_peekRow = saved;
-        throw;
-    }
+    const PeekRow peek(m_peekRow, row);
+    return field->DisplayText();
+}
+
+int TDataSet::orderRow(int recIndex) const
+{
+    const std::vector<int>& order = m_useView ? m_view : m_natural;
+    if (recIndex < 0 || recIndex >= int(order.size()))
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(recIndex));
+    return order[size_t(recIndex)];
 }

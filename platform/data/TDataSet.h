@@ -194,6 +194,8 @@ private:
     std::vector<Variant>& calcValuesFor(int row);
     void computeCalc(int row, std::vector<Variant>& target);
     int readRow() const;
+    // The stored row at recIndex of the current order; EListError outside it.
+    int orderRow(int recIndex) const;
 
     TFieldDefs m_fieldDefs;
     TFields m_fields;
