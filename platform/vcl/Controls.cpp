@@ -1,7 +1,6 @@
 #include "vcl/Controls.h"
 
 #include "vcl/ControlTables_p.h"
-#include "vcl/Graphics.h"
 
 #include <array>
 

@@ -119,10 +119,10 @@ QString ColorToString(TColor color)
 
 TColor StringToColor(const QString& text)
 {
-    TColor color = 0;
-    if (IdentToColor(text.trimmed(), color))
-        return color;
     const QString t = text.trimmed();
+    TColor color = 0;
+    if (IdentToColor(t, color))
+        return color;
     bool ok = false;
     qint64 value = 0;
     if (t.startsWith(QLatin1Char('$')))
