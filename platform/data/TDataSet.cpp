@@ -282,14 +282,7 @@ void TDataSet::doOpen()
         rebuildView();
     } catch (...) {
         m_state = dsInactive;
-        for (TField* f : std::vector<TField*>(m_fields.m_fields))
-            if (f->m_defaultField) {
-                removeField(f);
-                delete f;
-            } else {
-                f->m_column = -1;
-                f->m_calcSlot = -1;
-            }
+        unbindFields();
         m_rows.Reset(0);
         m_natural.clear();
         m_view.clear();
@@ -310,13 +303,8 @@ void TDataSet::doOpen()
         AfterScroll(this);
 }
 
-void TDataSet::doClose()
+void TDataSet::unbindFields()
 {
-    if (BeforeClose)
-        BeforeClose(this);
-    if (m_state == dsEdit || m_state == dsInsert)
-        Cancel();
-    InternalClose();
     for (TField* f : std::vector<TField*>(m_fields.m_fields)) {
         if (f->m_defaultField) {
             removeField(f);
@@ -326,6 +314,16 @@ void TDataSet::doClose()
             f->m_calcSlot = -1;
         }
     }
+}
+
+void TDataSet::doClose()
+{
+    if (BeforeClose)
+        BeforeClose(this);
+    if (m_state == dsEdit || m_state == dsInsert)
+        Cancel();
+    InternalClose();
+    unbindFields();
     m_state = dsInactive;
     m_rows.Reset(0);
     m_natural.clear();

@@ -177,6 +177,8 @@ private:
     void doOpen();
     void doClose();
     void bindFields();
+    // Undoes bindFields: default fields are freed, persistent ones lose their column.
+    void unbindFields();
     void rebuildView();
     // Filters an open dataset anew, from its first row; a text that does not compile changes nothing.
     void refilter(const QString& text, bool filtered);
