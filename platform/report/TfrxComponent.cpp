@@ -1,5 +1,6 @@
 #include "report/TfrxComponent.h"
 
+#include "report/TfrxDBDataset.h"
 #include "vcl/ClassRegistry.h"
 
 VELMOR_REGISTER_CLASS(TfrxComponent, c)
@@ -9,6 +10,22 @@ VELMOR_REGISTER_CLASS(TfrxComponent, c)
 }
 
 TfrxComponent::TfrxComponent(TComponent* owner) : TReportObject(owner) {}
+
+void TfrxComponent::SetDataSet(TfrxDBDataset* dataSet)
+{
+    if (m_dataSet)
+        RemoveFreeNotification(m_dataSet);
+    m_dataSet = dataSet;
+    if (dataSet)
+        FreeNotification(dataSet);
+}
+
+void TfrxComponent::Notification(TComponent* component, TOperation operation)
+{
+    TReportObject::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == m_dataSet)
+        m_dataSet = nullptr;
+}
 
 TfrxReport* TfrxComponent::Report() const
 {

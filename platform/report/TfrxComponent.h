@@ -3,6 +3,7 @@
 // its design position; the engine stacks bands as they print.
 #include "report/TReportObject.h"
 
+class TfrxDBDataset;
 class TfrxReport;
 
 class TfrxComponent : public TReportObject {
@@ -19,6 +20,18 @@ class TfrxComponent : public TReportObject {
     const TNotifyEvent& OnAfterPrint() const { return m_onAfterPrint; }
     void SetOnAfterPrint(TNotifyEvent e) { m_onAfterPrint = std::move(e); }
 
+    // The dataset a data band or a bound view reads: the component, else its user name in the
+    // report. Only the classes that bind data publish them. A freed dataset unbinds itself.
+    TfrxDBDataset* DataSet() const { return m_dataSet; }
+    void SetDataSet(TfrxDBDataset* dataSet);
+    const QString& DataSetName() const { return m_dataSetName; }
+    void SetDataSetName(const QString& name) { m_dataSetName = name; }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     TNotifyEvent m_onBeforePrint, m_onAfterPrint;
+    TfrxDBDataset* m_dataSet = nullptr;
+    QString m_dataSetName;
 };

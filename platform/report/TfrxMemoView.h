@@ -9,7 +9,6 @@
 #include <memory>
 
 class TFont;
-class TfrxDBDataset;
 
 enum class TfrxHAlign { haLeft, haRight, haCenter, haBlock };
 enum class TfrxVAlign { vaTop, vaBottom, vaCenter };
@@ -53,10 +52,6 @@ class TfrxMemoView : public TfrxComponent {
     void SetGapY(double v) { m_gapY = v; }
 
     // A memo bound to a field prints that field when it has no text of its own.
-    TfrxDBDataset* DataSet() const { return m_dataSet; }
-    void SetDataSet(TfrxDBDataset* d) { m_dataSet = d; }
-    const QString& DataSetName() const { return m_dataSetName; }
-    void SetDataSetName(const QString& n) { m_dataSetName = n; }
     const QString& DataField() const { return m_dataField; }
     void SetDataField(const QString& f) { m_dataField = f; }
 
@@ -72,6 +67,5 @@ private:
     TfrxStretchMode m_stretch = TfrxStretchMode::smDontStretch;
     TfrxShiftMode m_shift = TfrxShiftMode::smDontShift;
     double m_gapX = 2, m_gapY = 1;
-    TfrxDBDataset* m_dataSet = nullptr;
-    QString m_dataSetName, m_dataField;
+    QString m_dataField;
 };

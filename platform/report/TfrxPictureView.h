@@ -5,16 +5,11 @@
 
 #include <QByteArray>
 
-class TfrxDBDataset;
 
 class TfrxPictureView : public TfrxComponent {
     VELMOR_CLASS(TfrxPictureView, TfrxComponent)
     explicit TfrxPictureView(TComponent* owner);
 
-    TfrxDBDataset* DataSet() const { return m_dataSet; }
-    void SetDataSet(TfrxDBDataset* d) { m_dataSet = d; }
-    const QString& DataSetName() const { return m_dataSetName; }
-    void SetDataSetName(const QString& n) { m_dataSetName = n; }
     const QString& DataField() const { return m_dataField; }
     void SetDataField(const QString& f) { m_dataField = f; }
     // Encoded image data shown when no field is bound.
@@ -34,8 +29,7 @@ class TfrxPictureView : public TfrxComponent {
     void SetTransparent(bool v);
 
 private:
-    TfrxDBDataset* m_dataSet = nullptr;
-    QString m_dataSetName, m_dataField;
+    QString m_dataField;
     QByteArray m_picture;
     bool m_center = false;
     bool m_stretched = false;

@@ -2,6 +2,7 @@
 #include "report/TReportTable.h"
 #include "report/TfrxDBDataset.h"
 #include "report/TfrxMasterData.h"
+#include "report/TfrxPictureView.h"
 #include "report/TfrxMemoView.h"
 #include "report/TfrxPreviewForm.h"
 #include "report/TfrxReport.h"
@@ -795,4 +796,47 @@ end
     EXPECT_TRUE(QStringLiteral("Nomina julio 2026 - Aporte riesgos laborales").endsWith(texts[1]));
     EXPECT_EQ(texts[2], QStringLiteral("Corto"));
     EXPECT_EQ(texts[3], QStringLiteral("Corto"));
+}
+
+TEST(TemplateDataBinding, AFreedDatasetUnbindsBandsAndViews)
+{
+    const char* text = R"(object TestReportModule: TTestReportModule
+  object frxDts: TfrxDBDataset
+    UserName = 'QryNmMovto'
+  end
+  object frxRep: TfrxReport
+    object Page1: TfrxReportPage
+      object MasterData1: TfrxMasterData
+        Height = 20
+        DataSet = frxDts
+        object MemoObs: TfrxMemoView
+          Width = 80
+          Height = 16
+          DataSet = frxDts
+          DataField = 'OBS_ERVA'
+        end
+        object Logo: TfrxPictureView
+          Width = 16
+          Height = 16
+          DataSet = frxDts
+          DataField = 'BMP_REPO'
+        end
+      end
+    end
+  end
+end
+)";
+    TTestReportModule module(nullptr);
+    ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("binding")));
+    auto* band = static_cast<TfrxComponent*>(module.FindComponent(QStringLiteral("MasterData1")));
+    auto* memo = static_cast<TfrxComponent*>(module.FindComponent(QStringLiteral("MemoObs")));
+    auto* logo = static_cast<TfrxComponent*>(module.FindComponent(QStringLiteral("Logo")));
+    auto* dataset = module.FindComponent(QStringLiteral("frxDts"));
+    ASSERT_NE(band->DataSet(), nullptr);
+    EXPECT_EQ(memo->DataSet(), band->DataSet());
+    EXPECT_EQ(logo->DataSet(), band->DataSet());
+    delete dataset;
+    EXPECT_EQ(band->DataSet(), nullptr);
+    EXPECT_EQ(memo->DataSet(), nullptr);
+    EXPECT_EQ(logo->DataSet(), nullptr);
 }
