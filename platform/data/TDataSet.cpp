@@ -803,7 +803,7 @@ void TDataSet::SetFilter(const QString& text)
     if (text == m_filterText)
         return;
     if (Active() && m_filtered)
-        refilter(text, true);
+        refilter(text, true, m_filterOptions);
     else
         m_filterText = text;
 }
@@ -813,19 +813,21 @@ void TDataSet::SetFiltered(bool filtered)
     if (filtered == m_filtered)
         return;
     if (Active())
-        refilter(m_filterText, filtered);
+        refilter(m_filterText, filtered, m_filterOptions);
     else
         m_filtered = filtered;
 }
 
-void TDataSet::refilter(const QString& text, bool filtered)
+// Compiles first, so a filter that does not parse changes nothing.
+void TDataSet::refilter(const QString& text, bool filtered, TFilterOptions options)
 {
     CheckBrowseMode();
     std::unique_ptr<FilterExpression> compiled;
     if (filtered && !text.trimmed().isEmpty())
-        compiled = FilterExpression::Compile(text, *this, m_filterOptions);
+        compiled = FilterExpression::Compile(text, *this, options);
     m_filterText = text;
     m_filtered = filtered;
+    m_filterOptions = options;
     m_filter = std::move(compiled);
     rebuildView();
     First();
@@ -836,13 +838,10 @@ void TDataSet::SetFilterOptions(TFilterOptions options)
 {
     if (options == m_filterOptions)
         return;
-    m_filterOptions = options;
-    if (Active() && m_filtered && !m_filterText.trimmed().isEmpty()) {
-        CheckBrowseMode();
-        m_filter = FilterExpression::Compile(m_filterText, *this, m_filterOptions);
-        rebuildView();
-        First();
-    }
+    if (Active() && m_filtered)
+        refilter(m_filterText, true, options);
+    else
+        m_filterOptions = options;
 }
 
 void TDataSet::SetSortFields(const QString& names)

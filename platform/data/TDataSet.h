@@ -181,7 +181,7 @@ private:
     void unbindFields();
     void rebuildView();
     // Filters an open dataset anew, from its first row; a text that does not compile changes nothing.
-    void refilter(const QString& text, bool filtered);
+    void refilter(const QString& text, bool filtered, TFilterOptions options);
     void checkBrowseOrOpen();
     void setCursor(int pos, bool fireScroll);
     void resetEdges();

@@ -250,6 +250,25 @@ TEST(DataSetFilter, MalformedFilterIsRefusedAndNothingChanges)
     }
 }
 
+TEST(DataSetFilter, OptionsRefilterAnOpenDatasetOrChangeNothing)
+{
+    auto ds = Departments();
+    ds->SetFilter(QStringLiteral("nom_dpto = 'VALLE'"));
+    ds->SetFiltered(true);
+    EXPECT_EQ(ds->RecordCount(), 0);
+    ds->SetFilterOptions(foCaseInsensitive);
+    EXPECT_EQ(ds->RecordCount(), 1);
+
+    // A pending edit that cannot be posted stops the change before anything moves.
+    ds->FieldByName(QStringLiteral("nom_dpto"))->SetRequired(true);
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("nom_dpto"))->Clear();
+    EXPECT_THROW(ds->SetFilterOptions(0), EDatabaseError);
+    EXPECT_EQ(ds->FilterOptions(), foCaseInsensitive);
+    ds->Cancel();
+    EXPECT_EQ(ds->RecordCount(), 1);
+}
+
 TEST(DataSetFilter, PostedRecordLeavesTheFilteredViewWhenItNoLongerMatches)
 {
     auto ds = Departments();
