@@ -239,13 +239,16 @@ void TADQuery::commitWork(bool own, const QString& savepoint)
         runPlain(rel);
 }
 
+// A savepoint rolled back to stays open until it is released, so it is released too.
 void TADQuery::rollbackWork(bool own, const QString& savepoint)
 {
     SDatabase* db = Connection();
-    if (own)
+    if (own) {
         db->Rollback();
-    else
-        runPlain(sqlsupport::rollbackToSql(savepoint, db->SqlDialect()));
+        return;
+    }
+    runPlain(sqlsupport::rollbackToSql(savepoint, db->SqlDialect()));
+    commitWork(own, savepoint);
 }
 
 QString TADQuery::tableName()
@@ -439,8 +442,6 @@ int TADQuery::ApplyUpdates(int maxErrors)
 
     if (maxErrors >= 0 && errors > maxErrors) {
         rollbackWork(own, kApplySavepoint);
-        if (!own)   // a savepoint rolled back to stays open until released
-            commitWork(own, kApplySavepoint);
         return errors;
     }
     commitWork(own, kApplySavepoint);
