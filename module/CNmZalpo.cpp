@@ -1,0 +1,1 @@
+// The library unit of CNmZalpo.qhvn: its twelve entry points (CNmZalpo.map).

@@ -1,0 +1,4 @@
+object DtmNmTovex: TDtmNmTovex
+  Height = 480
+  Width = 696
+end
