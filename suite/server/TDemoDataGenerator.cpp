@@ -161,13 +161,25 @@ struct Entity {
     double nit;
 };
 
+// Codes are unique over all types: social-security lines carry the entity's code in their
+// concept column, and the entity report finds the name by that code alone.
 const std::vector<Entity> kEntities = {
     {"EPS", 1, "Salud Total EPS", 800130907},          {"EPS", 2, "Nueva EPS", 900156264},
-    {"EPS", 3, "EPS Sura", 800088702},                 {"AFP", 1, "Porvenir Fondo de Pensiones", 800224808},
-    {"AFP", 2, "Protección Pensiones y Cesantías", 800229739}, {"AFP", 3, "Colpensiones", 900336004},
-    {"ARL", 1, "ARL Positiva", 860011153},             {"ARL", 2, "ARL Sura", 860002183},
-    {"CCF", 1, "Caja de Compensación Comfama", 890900841}, {"CCF", 2, "Compensar", 860066942},
+    {"EPS", 3, "EPS Sura", 800088702},                 {"AFP", 11, "Porvenir Fondo de Pensiones", 800224808},
+    {"AFP", 12, "Protección Pensiones y Cesantías", 800229739}, {"AFP", 13, "Colpensiones", 900336004},
+    {"ARL", 21, "ARL Positiva", 860011153},            {"ARL", 22, "ARL Sura", 860002183},
+    {"CCF", 31, "Caja de Compensación Comfama", 890900841}, {"CCF", 32, "Compensar", 860066942},
 };
+
+// The entities of one type, for the lines of a social-security concept.
+std::vector<const Entity*> entitiesOfType(const char* type)
+{
+    std::vector<const Entity*> found;
+    for (const Entity& e : kEntities)
+        if (qstrcmp(e.type, type) == 0)
+            found.push_back(&e);
+    return found;
+}
 
 QByteArray logo(const QString& initials, Rng& rng)
 {
@@ -446,34 +458,61 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
             rel(6, "N", 0, QStringLiteral("AFP"), 9);   // no such entity
             rel(7, "X", employees[2], null, null);
 
-            // Posting lines of this company.
+            // Posting lines of this company, written as balanced postings: each debits a
+            // concept's expense account and credits its liability with the same amount on the
+            // same process date, so every company and date balances as payroll leaves it. An odd
+            // count opens with a posting whose credit is split in two (net and withholding).
             const int lines = o.Lines / o.Companies + (c <= o.Lines % o.Companies ? 1 : 0);
-            for (int i = 0; i < lines; ++i) {
-                // The first lines walk every type and nature; the rest are drawn.
-                const int ki = i < 8 ? firstOfType["NASP"[i / 2]] : rng.below(int(kConcepts.size()));
-                const Concept& k = kConcepts[size_t(ki)];
-                const bool debit = i < 8 ? i % 2 == 0 : rng.chance(50);
-                const int month = rng.below(12);
-                const int ai = debit ? k.debit : k.credit;
-                const bool expense = kAccounts[size_t(ai)].code[0] == '5';
-                QVariant third;
+            auto counterparty = [&](const Concept& k, bool debit) -> QVariant {
                 const int roll = rng.below(100);
                 if (roll < 8)
-                    third = null;                                 // without a counterparty
-                else if (roll < 11)
-                    third = QString::fromLatin1("");              // an empty counterparty (not null)
-                else if (roll < 15)
-                    third = QString::number(qint64(posted + 1 + rng.below(7)));   // resolved by relation
-                else if (k.entityType && !debit)
-                    third = QString::number(qint64(kEntities[size_t(rng.below(int(kEntities.size())))].nit));
-                else
-                    third = QString::number(qint64(employees[size_t(rng.below(people))]));
+                    return null;                                 // without a counterparty
+                if (roll < 11)
+                    return QString::fromLatin1("");              // an empty counterparty (not null)
+                if (roll < 15)
+                    return QString::number(qint64(posted + 1 + rng.below(7)));   // resolved by relation
+                if (k.entityType && !debit) {
+                    const auto candidates = entitiesOfType(k.entityType);
+                    return QString::number(qint64(candidates[size_t(rng.below(int(candidates.size())))]->nit));
+                }
+                return QString::number(qint64(employees[size_t(rng.below(people))]));
+            };
+            auto line = [&](const Concept& k, int ki, int conceptCode, bool debit, int account, const QVariant& date,
+                            int month, double amount) {
+                const bool expense = kAccounts[size_t(account)].code[0] == '5';
+                sapmc.Row({c, date, conceptCode, k.type == 'P' ? regi[1] : regi[0], debit ? key[0] : key[1],
+                           accountCodes[size_t(account)], expense ? centreCodes[size_t(rng.below(int(centreCodes.size())))] : null,
+                           units[size_t(rng.below(3))], typeTexts[size_t(ki)], rng.chance(70) ? labour[0] : labour[1],
+                           counterparty(k, debit), amount, debit ? nature[0] : nature[1], remarks[size_t(month)][size_t(ki)]});
+            };
+            const int withholding = 21;   // kAccounts: Retención en la fuente por salarios
+            for (int written = 0, posting = 0; written < lines; ++posting) {
+                // The first postings walk every type; the rest are drawn.
+                const int ki = posting < 4 ? firstOfType["NASP"[posting]] : rng.below(int(kConcepts.size()));
+                const Concept& k = kConcepts[size_t(ki)];
+                int conceptCode = k.code;
+                if (k.type == 'S') {
+                    const auto candidates = entitiesOfType(k.entityType);
+                    conceptCode = candidates[size_t(rng.below(int(candidates.size())))]->code;
+                }
+                const int month = rng.below(12);
+                const QVariant& date = periods[size_t(month)];
                 const double base = k.type == 'N' ? 900000 + rng.below(6000000) : 40000 + rng.below(700000);
                 const double amount = double(qint64(base * 100 + rng.below(100))) / 100.0;
-                sapmc.Row({c, periods[size_t(month)], k.code, k.type == 'P' ? regi[1] : regi[0], debit ? key[0] : key[1],
-                           accountCodes[size_t(ai)], expense ? centreCodes[size_t(rng.below(int(centreCodes.size())))] : null,
-                           units[size_t(rng.below(3))], typeTexts[size_t(ki)], rng.chance(70) ? labour[0] : labour[1], third,
-                           amount, debit ? nature[0] : nature[1], remarks[size_t(month)][size_t(ki)]});
+                line(k, ki, conceptCode, true, k.debit, date, month, amount);
+                ++written;
+                if (written == lines)
+                    break;   // a company of one line cannot balance
+                if ((lines - written) % 2 == 0 && lines - written >= 2) {
+                    // Split credit: the remainder keeps the cents exact.
+                    const double net = double(qint64(amount * 90.0)) / 100.0;
+                    line(k, ki, conceptCode, false, k.credit, date, month, net);
+                    line(k, ki, conceptCode, false, withholding, date, month, double(qint64(amount * 100.0 + 0.5) - qint64(net * 100.0 + 0.5)) / 100.0);
+                    written += 2;
+                } else {
+                    line(k, ki, conceptCode, false, k.credit, date, month, amount);
+                    ++written;
+                }
             }
         }
 

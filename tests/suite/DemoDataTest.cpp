@@ -69,6 +69,32 @@ TEST(DemoDataTest, WritesEveryKindOfLineAndRelation)
         EXPECT_FALSE(QImage::fromData(logos.value(0).toByteArray(), "PNG").isNull());
 }
 
+TEST(DemoDataTest, PostingsBalanceAndSocialSecurityLinesNameTheirEntity)
+{
+    // 1,001 lines over 2 companies: one company has an odd count, which still balances.
+    const TServerConfig config = freshFile(QStringLiteral("demo.db"));
+    TServerDatabase db(config);
+    TDemoDataGenerator::Generate(db, {2, 1001, 3, QString()});
+    // Debits equal credits for every company and process date, to the cent.
+    EXPECT_EQ(count(config, QStringLiteral("SELECT COUNT(*) FROM (SELECT COD_EMPR, FEC_PROC, "
+                                          "SUM(CASE NAT_TRAN WHEN 'D' THEN ROUND(VAL_TRAN * 100) ELSE -ROUND(VAL_TRAN * 100) END) AS B "
+                                          "FROM NM_SAPMC GROUP BY COD_EMPR, FEC_PROC) x WHERE B <> 0")),
+              0);
+    EXPECT_GT(count(config, QStringLiteral("SELECT COUNT(DISTINCT FEC_PROC) FROM NM_SAPMC")), 1);
+    // Lines of type S carry an entity's code in the concept column, and it names a branch-0 entity.
+    EXPECT_GT(count(config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC WHERE TIP_CONT = 'S'")), 0);
+    EXPECT_EQ(count(config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC M WHERE TIP_CONT = 'S' AND NOT EXISTS "
+                                          "(SELECT 1 FROM NM_ENTID E WHERE E.COD_EMPR = M.COD_EMPR AND E.COD_ENTI = M.COD_CONC "
+                                          "AND E.COD_SUCU = 0)")),
+              0);
+    // Entity codes are unique over the types, so a code names one entity.
+    EXPECT_EQ(count(config, QStringLiteral("SELECT COUNT(*) FROM (SELECT COD_EMPR, COD_ENTI FROM NM_ENTID WHERE COD_SUCU = 0 "
+                                          "GROUP BY COD_EMPR, COD_ENTI HAVING COUNT(*) > 1) x")),
+              0);
+    // Amounts have cents.
+    EXPECT_GT(count(config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC WHERE ROUND(VAL_TRAN * 100) % 100 <> 0")), 0);
+}
+
 TEST(DemoDataTest, SameOptionsWriteTheSameRows)
 {
     const TServerConfig a = freshFile(QStringLiteral("a.db")), b = freshFile(QStringLiteral("b.db")), c = freshFile(QStringLiteral("c.db"));
