@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: setup configure build test run bench clean
+.PHONY: setup configure build test run bench sanitize clean
 
 setup:
 	@bash scripts/setup
@@ -18,6 +18,14 @@ test: build
 
 run: build
 	@bash scripts/run-demo $(BUILD)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: setup
+	@test -f $(SANITIZE_BUILD)/build.ninja || cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
