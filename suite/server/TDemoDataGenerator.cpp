@@ -221,6 +221,401 @@ QString initialsOf(const QString& name)
     return out.left(10);
 }
 
+const QStringList kCostCentres = {QStringLiteral("Administración"), QStringLiteral("Ventas"), QStringLiteral("Producción"),
+                                  QStringLiteral("Logística"),      QStringLiteral("Mantenimiento"),
+                                  QStringLiteral("Recursos humanos"), QStringLiteral("Tecnología")};
+const QStringList kMonths = {QStringLiteral("enero"),   QStringLiteral("febrero"),   QStringLiteral("marzo"),
+                             QStringLiteral("abril"),   QStringLiteral("mayo"),      QStringLiteral("junio"),
+                             QStringLiteral("julio"),   QStringLiteral("agosto"),    QStringLiteral("septiembre"),
+                             QStringLiteral("octubre"), QStringLiteral("noviembre"), QStringLiteral("diciembre")};
+
+// One run of the generator: the steps in the order they write, sharing the random sequence,
+// the audit columns and the prepared inserts.
+class DemoWriter {
+public:
+    DemoWriter(TServerDatabase& db, const TDemoDataOptions& o)
+        : m_db(db), m_o(o), m_rng(o.Seed), m_pg(db.IsPostgres()),
+          // Fixed audit time, so that the same options give the same rows.
+          m_audit(TServerDatabase::SqliteDateText(QDateTime(QDate(2026, 1, 2), QTime(8, 0)))),
+          m_user(QString::fromLatin1(TDemoDataGenerator::DemoUser))
+    {
+    }
+
+    std::map<QString, int> Run()
+    {
+        m_db.Begin();
+        try {
+            EmptyTables();
+            WritePoliticalDivision();
+            WriteUsersAndPrograms();
+            WriteCompanies();
+            const TTableDef& lineTable = *serverschema::FindTable(QStringLiteral("NM_SAPMC"));
+            for (const QString& sql : serverschema::CreateStatements(lineTable, m_pg))
+                m_db.Exec(sql);
+            WriteLogSession();
+            m_db.Commit();
+        } catch (...) {
+            m_db.Rollback();
+            throw;
+        }
+        return m_counts;
+    }
+
+private:
+    QVariantList audited(QVariantList values) const
+    {
+        values << m_user << m_audit << QStringLiteral("A");
+        return values;
+    }
+    static QVariant when(const QDateTime& d) { return QVariant(TServerDatabase::SqliteDateText(d)); }
+    void count(const Inserter& table, const char* name) { m_counts[QString::fromLatin1(name)] = table.Rows(); }
+
+    // Emptied, with their numbering restarted: a second run writes the same rows. The lines'
+    // indexes are built once after the load, not kept up line by line.
+    void EmptyTables()
+    {
+        for (const TTableDef& t : serverschema::Tables()) {
+            m_db.Exec(QStringLiteral("DELETE FROM ") + t.Name);
+            if (m_pg)
+                for (const TColumnDef& col : t.Columns)
+                    if (col.Kind == TColumnKind::Identity)
+                        m_db.Exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 RESTART WITH 1").arg(t.Name, col.Name));
+        }
+        if (!m_pg)
+            m_db.Exec(QStringLiteral("DELETE FROM sqlite_sequence"));
+        const TTableDef& lineTable = *serverschema::FindTable(QStringLiteral("NM_SAPMC"));
+        for (size_t i = 1; i <= lineTable.Indexes.size(); ++i)
+            m_db.Exec(QStringLiteral("DROP INDEX IF EXISTS IX_NM_SAPMC_%1").arg(i));
+    }
+
+    // A country with departments, municipalities and localities.
+    void WritePoliticalDivision()
+    {
+        Inserter paise(m_db, QStringLiteral("GN_PAISE"),
+                       {"COD_PAIS", "NOM_PAIS", "ABR_PAIS", "IND_PAIS", "COD_MONE", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
+        paise.Row(audited({169, QStringLiteral("Colombia"), QStringLiteral("COL"), 57, 1}));
+        paise.Row(audited({862, QStringLiteral("Venezuela"), QStringLiteral("VEN"), 58, 2}));
+        paise.Row(audited({218, QStringLiteral("Ecuador"), QStringLiteral("ECU"), 593, 3}));
+        count(paise, "GN_PAISE");
+        Inserter divip(m_db, QStringLiteral("GN_DIVIP"), {"COD_PAIS", "COD_DPTO", "COD_MPIO", "COD_LOCA", "NOM_MPIO"});
+        struct D {
+            int dpto;
+            const char* name;
+            std::vector<std::pair<int, const char*>> towns;
+        };
+        const std::vector<D> depts = {
+            {5, "Antioquia", {{1, "Medellín"}, {88, "Bello"}, {266, "Envigado"}}},
+            {11, "Bogotá D.C.", {{1, "Bogotá"}}},
+            {76, "Valle del Cauca", {{1, "Cali"}, {520, "Palmira"}, {892, "Yumbo"}}},
+            {8, "Atlántico", {{1, "Barranquilla"}, {758, "Soledad"}}},
+        };
+        for (const D& d : depts) {
+            divip.Row({169, d.dpto, 0, 0, QString::fromUtf8(d.name)});
+            for (const auto& [mpio, name] : d.towns) {
+                divip.Row({169, d.dpto, mpio, 0, QString::fromUtf8(name)});
+                divip.Row({169, d.dpto, mpio, 1, QStringLiteral("Centro")});
+                divip.Row({169, d.dpto, mpio, 2, QStringLiteral("Zona rural")});
+            }
+        }
+        count(divip, "GN_DIVIP");
+    }
+
+    // Users, programs and rights. PER_MISO's fifth flag grants a type-C user the program.
+    void WriteUsersAndPrograms()
+    {
+        const QVariant null;
+        const QString program = QString::fromLatin1(TDemoDataGenerator::Program);
+        Inserter usuar(m_db, QStringLiteral("GN_USUAR"),
+                       {"COD_USUA", "NOM_USUA", "TIP_USUA", "PAS_HASH", "IND_BLOQ", "MEN_BLOQ", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
+        const QVariant hash = m_o.DemoPassword.isEmpty() ? null : QVariant(serversecurity::HashPassword(m_o.DemoPassword));
+        usuar.Row(audited({m_user, QStringLiteral("Usuario de demostración"), QStringLiteral("A"), hash, QStringLiteral("N"), null}));
+        usuar.Row(audited({QStringLiteral("CONTADOR"), QStringLiteral("Contador general"), QStringLiteral("C"), null,
+                           QStringLiteral("N"), null}));
+        usuar.Row(audited({QStringLiteral("AUDITOR"), QStringLiteral("Auditor externo"), QStringLiteral("D"), null,
+                           QStringLiteral("S"), QStringLiteral("Usuario bloqueado por vencimiento del contrato")}));
+        count(usuar, "GN_USUAR");
+        Inserter progr(m_db, QStringLiteral("GN_PROGR"),
+                       {"COD_PROG", "NOM_PROG", "IND_BLOQ", "MEN_BLOQ", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
+        progr.Row(audited({program, QStringLiteral("Reporte imputación contable SAP"), QStringLiteral("N"), null}));
+        progr.Row(audited({QStringLiteral("VNmLiqui"), QStringLiteral("Liquidación de nómina"), QStringLiteral("N"), null}));
+        progr.Row(audited({QStringLiteral("VNmCierr"), QStringLiteral("Cierre de periodo"), QStringLiteral("S"),
+                           QStringLiteral("Programa en mantenimiento")}));
+        count(progr, "GN_PROGR");
+        Inserter uprog(m_db, QStringLiteral("GN_UPROG"), {"COD_USUA", "COD_PROG", "PER_MISO", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
+        uprog.Row(audited({m_user, program, QStringLiteral("NNNNS")}));
+        uprog.Row(audited({m_user, QStringLiteral("VNmCierr"), QStringLiteral("NNNNS")}));
+        uprog.Row(audited({QStringLiteral("CONTADOR"), program, QStringLiteral("NNNNN")}));
+        uprog.Row(audited({QStringLiteral("AUDITOR"), program, QStringLiteral("NNNNS")}));
+        count(uprog, "GN_UPROG");
+    }
+
+    // What one company's rows go through: every table a company owns.
+    struct CompanyTables {
+        explicit CompanyTables(TServerDatabase& db)
+            : empre(db, QStringLiteral("GN_EMPRE"),
+                    {"COD_EMPR", "INI_EMPR", "NOM_EMPR", "BMP_REPO", "NIT_EMPR", "PAI_EMPR", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              uempr(db, QStringLiteral("GN_UEMPR"), {"COD_USUA", "COD_EMPR", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              sapcn(db, QStringLiteral("NM_SAPCN"), {"COD_EMPR", "COD_CUEN", "NOM_CUEN", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              conce(db, QStringLiteral("NM_CONCE"),
+                    {"COD_EMPR", "COD_CONC", "NOM_CONC", "ABR_CONC", "TIP_CONC", "RES_SALD", "CON_FIJO", "UNI_CONC", "FOR_UNIC",
+                     "TFE_CONT", "INT_CONT", "ACT_USUA", "ACT_HORA", "ACT_ESTA", "CAS_CONT", "HOM_SIND"}),
+              relcc(db, QStringLiteral("NM_RELCC"),
+                    {"COD_EMPR", "COD_CONC", "NOM_CONC", "TIP_CONC", "COD_SUCU", "COD_CUEN", "CTA_CTRP", "TIP_CONT", "TIP_MANO",
+                     "IND_CUEN", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              ccost(db, QStringLiteral("GN_CCOST"), {"COD_EMPR", "COD_CCOS", "NOM_CCOS", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              nivel(db, QStringLiteral("GN_NIVEL"),
+                    {"COD_EMPR", "NUM_NIVE", "COD_NIVE", "NOM_NIVE", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              unest(db, QStringLiteral("NM_UNEST"), {"COD_EMPR", "COD_UNES", "NOM_UNES", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              entid(db, QStringLiteral("NM_ENTID"),
+                    {"COD_EMPR", "TIP_ENTI", "COD_ENTI", "NIT_ENTI", "NRO_VERI", "NOM_ENTI", "COD_SUCU", "DIR_ENTI", "TEL_ENTI",
+                     "IND_ACTI", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              terce(db, QStringLiteral("GN_TERCE"), {"COD_EMPR", "COD_TERC", "NOM_TERC", "APE_TERC", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              bepro(db, QStringLiteral("NM_BEPRO"), {"COD_EMPR", "COD_PROV", "NIT_BENE", "NOM_BENE", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              sapre(db, QStringLiteral("NM_SAPRE"),
+                    {"COD_EMPR", "TIP_RELA", "COD_EMPL", "TIP_ENTI", "COD_ENTI", "COD_TERC", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              paric(db, QStringLiteral("NM_PARIC"), {"COD_EMPR", "REL_TERC", "ACT_USUA", "ACT_HORA", "ACT_ESTA"}),
+              sapmc(db, QStringLiteral("NM_SAPMC"),
+                    {"COD_EMPR", "FEC_PROC", "COD_CONC", "TIP_REGI", "CLA_CONT", "COD_CUEN", "COD_CCOS", "COD_UNEG", "TIP_CONT",
+                     "TIP_MANO", "NIT_TERC", "VAL_TRAN", "NAT_TRAN", "OBS_ERVA"})
+        {
+        }
+        Inserter empre, uempr, sapcn, conce, relcc, ccost, nivel, unest, entid, terce, bepro, sapre, paric, sapmc;
+    };
+
+    void WriteCompanies()
+    {
+        CompanyTables t(m_db);
+        PrepareLineTexts();
+        for (int c = 1; c <= m_o.Companies; ++c) {
+            WriteCompanyRecord(t, c);
+            WriteCatalogues(t, c);
+            const std::vector<double> employees = WriteThirdParties(t, c);
+            WritePostings(t, c, employees);
+        }
+        count(t.empre, "GN_EMPRE");
+        count(t.uempr, "GN_UEMPR");
+        count(t.sapcn, "NM_SAPCN");
+        count(t.conce, "NM_CONCE");
+        count(t.relcc, "NM_RELCC");
+        count(t.ccost, "GN_CCOST");
+        count(t.nivel, "GN_NIVEL");
+        count(t.unest, "NM_UNEST");
+        count(t.entid, "NM_ENTID");
+        count(t.terce, "GN_TERCE");
+        count(t.bepro, "NM_BEPRO");
+        count(t.sapre, "NM_SAPRE");
+        count(t.paric, "NM_PARIC");
+        count(t.sapmc, "NM_SAPMC");
+    }
+
+    // Texts the lines repeat, made once.
+    void PrepareLineTexts()
+    {
+        for (int m = 1; m <= 12; ++m) {
+            const QDate d(2026, m, 1);
+            m_periods.push_back(when(QDateTime(QDate(2026, m, d.daysInMonth()), QTime(0, 0))));
+        }
+        for (const Account& a : kAccounts)
+            m_accountCodes.push_back(QString::fromLatin1(a.code));
+        for (int i = 0; i < kCostCentres.size(); ++i)
+            m_centreCodes.push_back(QString::number((i + 1) * 100));
+        m_remarks.resize(12);
+        for (size_t ki = 0; ki < kConcepts.size(); ++ki) {
+            m_typeTexts.push_back(QString(QLatin1Char(kConcepts[ki].type)));
+            m_firstOfType.emplace(kConcepts[ki].type, int(ki));
+            for (int m = 0; m < 12; ++m)
+                m_remarks[size_t(m)].push_back(
+                    QStringLiteral("Nómina %1 2026 - %2").arg(kMonths[m], QString::fromUtf8(kConcepts[ki].name)));
+        }
+    }
+
+    void WriteCompanyRecord(CompanyTables& t, int c)
+    {
+        const QString name = c <= kCompanyNames.size() ? kCompanyNames[c - 1]
+                                                       : QStringLiteral("%1 %2").arg(kCompanyNames[(c - 1) % kCompanyNames.size()]).arg(c);
+        const QString ini = initialsOf(name);
+        t.empre.Row(audited({c, ini, name, logo(ini, m_rng), 800000000.0 + 1000.0 * c + m_rng.below(1000), 169}));
+        t.uempr.Row(audited({m_user, c}));
+        if (c <= 2)
+            t.uempr.Row(audited({QStringLiteral("CONTADOR"), c}));
+        // Odd companies resolve counterparties through the relation table.
+        t.paric.Row(audited({c, c % 2 ? QStringLiteral("S") : QStringLiteral("N")}));
+    }
+
+    // Chart of accounts, concepts with their account relations, cost centres, levels, business
+    // units and entities.
+    void WriteCatalogues(CompanyTables& t, int c)
+    {
+        for (const Account& a : kAccounts)
+            t.sapcn.Row(audited({c, QString::fromLatin1(a.code), QString::fromUtf8(a.name)}));
+        for (const Concept& k : kConcepts) {
+            const QString kn = QString::fromUtf8(k.name);
+            t.conce.Row({c, k.code, kn, kn.left(8).toUpper(), QString(QLatin1Char(k.type)), QStringLiteral("N"),
+                         k.type == 'N' ? QStringLiteral("S") : QStringLiteral("N"), QStringLiteral("PESOS"), QStringLiteral("N"),
+                         QStringLiteral("M"), QStringLiteral("S"), m_user, m_audit, QStringLiteral("A"), k.code * 10, 0});
+            for (int sucu = 0; sucu < 2; ++sucu)
+                t.relcc.Row(audited({c, k.code, kn, QString(QLatin1Char(k.type)), sucu,
+                                     QString::fromLatin1(kAccounts[size_t(k.debit)].code),
+                                     QString::fromLatin1(kAccounts[size_t(k.credit)].code), QString(QLatin1Char(k.type)),
+                                     sucu ? QStringLiteral("I") : QStringLiteral("D"), QStringLiteral("DEB")}));
+        }
+        for (int i = 0; i < kCostCentres.size(); ++i)
+            t.ccost.Row(audited({c, (i + 1) * 100, kCostCentres[i]}));
+        for (int i = 0; i < 3; ++i) {
+            t.nivel.Row(audited({c, 1, i + 1, QStringLiteral("Regional %1").arg(QStringList{"Norte", "Centro", "Sur"}[i])}));
+            t.nivel.Row(audited({c, 2, i + 1, QStringLiteral("Zona %1").arg(i + 1)}));
+            t.unest.Row(audited({c, i + 1, QStringLiteral("Unidad de negocio %1").arg(i + 1)}));
+        }
+        for (const Entity& e : kEntities) {
+            for (int sucu = 0; sucu < 2; ++sucu)
+                t.entid.Row(audited({c, QString::fromLatin1(e.type), e.code, e.nit, m_rng.below(10),
+                                     sucu ? QStringLiteral("%1 - Sucursal").arg(QString::fromUtf8(e.name)) : QString::fromUtf8(e.name),
+                                     sucu,
+                                     QStringLiteral("Calle %1 # %2-%3").arg(10 + m_rng.below(90)).arg(m_rng.below(80)).arg(m_rng.below(99)),
+                                     QStringLiteral("60%1").arg(1000000 + m_rng.below(8999999)), QStringLiteral("S")}));
+            t.terce.Row(audited({c, e.nit, QString::fromUtf8(e.name), QVariant()}));
+        }
+    }
+
+    // Employees with names and surnames, beneficiaries, and the relations that map posted
+    // numbers to them; returns the employees' numbers.
+    std::vector<double> WriteThirdParties(CompanyTables& t, int c)
+    {
+        const QVariant null;
+        std::vector<double> employees;
+        for (int i = 0; i < kPeople; ++i) {
+            const double doc = 1000000000.0 + c * 1000000.0 + i * 37 + m_rng.below(30);
+            employees.push_back(doc);
+            const QString first = kFirstNames[m_rng.below(int(kFirstNames.size()))];
+            const QString surname = kSurnames[m_rng.below(int(kSurnames.size()))] + QLatin1Char(' ') +
+                                    kSurnames[m_rng.below(int(kSurnames.size()))];
+            // A few records lack one of the two names.
+            t.terce.Row(audited({c, doc, i % 29 == 5 ? null : QVariant(first), i % 31 == 7 ? null : QVariant(surname)}));
+        }
+        // Beneficiaries (for relations of type P); one without a number.
+        for (int p = 1; p <= 4; ++p) {
+            const double nit = 900500000.0 + c * 100 + p;
+            t.bepro.Row(audited({c, p, p == 4 ? null : QVariant(nit), QStringLiteral("Beneficiario %1").arg(p)}));
+            if (p != 4)
+                t.terce.Row(audited({c, nit, QStringLiteral("Beneficiario"), QStringLiteral("Número %1").arg(p)}));
+        }
+        // Posted numbers that the relation table maps, one row of each type.
+        const double posted = postedBase(c);
+        auto rel = [&](int i, const char* type, QVariant empl, QVariant entiType, QVariant enti) {
+            t.sapre.Row(audited({c, QString::fromLatin1(type), empl, entiType, enti, QString::number(qint64(posted + i))}));
+        };
+        rel(1, "E", employees[0], null, null);
+        rel(2, "O", employees[1], null, null);
+        rel(3, "P", 1, null, null);
+        rel(4, "P", 4, null, null);   // beneficiary without a number
+        rel(5, "N", 0, QStringLiteral("EPS"), 2);
+        rel(6, "N", 0, QStringLiteral("AFP"), 9);   // no such entity
+        rel(7, "X", employees[2], null, null);
+        return employees;
+    }
+
+    static double postedBase(int c) { return 7000000000.0 + c * 1000; }
+
+    QVariant Counterparty(const Concept& k, bool debit, int c, const std::vector<double>& employees)
+    {
+        const int roll = m_rng.below(100);
+        if (roll < 8)
+            return QVariant();                           // without a counterparty
+        if (roll < 11)
+            return QString::fromLatin1("");              // an empty counterparty (not null)
+        if (roll < 15)
+            return QString::number(qint64(postedBase(c) + 1 + m_rng.below(7)));   // resolved by relation
+        if (k.entityType && !debit) {
+            const auto candidates = entitiesOfType(k.entityType);
+            return QString::number(qint64(candidates[size_t(m_rng.below(int(candidates.size())))]->nit));
+        }
+        return QString::number(qint64(employees[size_t(m_rng.below(kPeople))]));
+    }
+
+    // Posting lines of a company, written as balanced postings: each debits a concept's expense
+    // account and credits its liability with the same amount on the same process date, so every
+    // company and date balances as payroll leaves it. An odd count opens with a posting whose
+    // credit is split in two (net and withholding).
+    void WritePostings(CompanyTables& t, int c, const std::vector<double>& employees)
+    {
+        static const QVariant regi[] = {QStringLiteral("01"), QStringLiteral("02")};
+        static const QVariant key[] = {QStringLiteral("40"), QStringLiteral("50")};
+        static const QVariant labour[] = {QStringLiteral("D"), QStringLiteral("I")};
+        static const QVariant nature[] = {QStringLiteral("D"), QStringLiteral("C")};
+        static const QVariant units[] = {QStringLiteral("U001"), QStringLiteral("U002"), QStringLiteral("U003")};
+        const int withholding = 21;   // kAccounts: Retención en la fuente por salarios
+        const int lines = m_o.Lines / m_o.Companies + (c <= m_o.Lines % m_o.Companies ? 1 : 0);
+        auto line = [&](const Concept& k, int ki, int conceptCode, bool debit, int account, int month, double amount) {
+            const bool expense = kAccounts[size_t(account)].code[0] == '5';
+            t.sapmc.Row({c, m_periods[size_t(month)], conceptCode, k.type == 'P' ? regi[1] : regi[0], debit ? key[0] : key[1],
+                         m_accountCodes[size_t(account)],
+                         expense ? m_centreCodes[size_t(m_rng.below(int(m_centreCodes.size())))] : QVariant(),
+                         units[size_t(m_rng.below(3))], m_typeTexts[size_t(ki)], m_rng.chance(70) ? labour[0] : labour[1],
+                         Counterparty(k, debit, c, employees), amount, debit ? nature[0] : nature[1],
+                         m_remarks[size_t(month)][size_t(ki)]});
+        };
+        for (int written = 0, posting = 0; written < lines; ++posting) {
+            // The first postings walk every type; the rest are drawn.
+            const int ki = posting < 4 ? m_firstOfType["NASP"[posting]] : m_rng.below(int(kConcepts.size()));
+            const Concept& k = kConcepts[size_t(ki)];
+            int conceptCode = k.code;
+            if (k.type == 'S') {
+                const auto candidates = entitiesOfType(k.entityType);
+                conceptCode = candidates[size_t(m_rng.below(int(candidates.size())))]->code;
+            }
+            const int month = m_rng.below(12);
+            const double base = k.type == 'N' ? 900000 + m_rng.below(6000000) : 40000 + m_rng.below(700000);
+            const qint64 cents = qint64(base * 100 + m_rng.below(100));
+            line(k, ki, conceptCode, true, k.debit, month, double(cents) / 100.0);
+            ++written;
+            if (written == lines)
+                break;   // a company of one line cannot balance
+            if ((lines - written) % 2 == 0) {
+                // Split credit; the withholding takes the remainder, so the cents add up.
+                const qint64 net = cents * 9 / 10;
+                line(k, ki, conceptCode, false, k.credit, month, double(net) / 100.0);
+                line(k, ki, conceptCode, false, withholding, month, double(cents - net) / 100.0);
+                written += 2;
+            } else {
+                line(k, ki, conceptCode, false, k.credit, month, double(cents) / 100.0);
+                ++written;
+            }
+        }
+    }
+
+    // A logged session, so the log providers have lines to show.
+    void WriteLogSession()
+    {
+        const QString program = QString::fromLatin1(TDemoDataGenerator::Program);
+        Inserter dloge(m_db, QStringLiteral("GN_DLOGE"),
+                       {"ACT_USUA", "ACT_HORA", "ACT_ESTA", "COD_EMPR", "RMT_LOGP", "COD_USUA", "COD_PROG", "FEC_PROC", "RMT_THRD",
+                        "TXT_ERRO"});
+        dloge.Row({m_user, m_audit, QStringLiteral("A"), 1, 1, m_user, program, m_audit, 0,
+                   QStringLiteral("<b>17</b>  Cuenta sin centro de costo\r\n<b>18</b>  Tercero sin nombre")});
+        dloge.Row({m_user, m_audit, QStringLiteral("A"), 1, 1, m_user, QStringLiteral("VNmLiqui"), m_audit, 1,
+                   QStringLiteral("Concepto 999 sin relación contable")});
+        Inserter logpr(m_db, QStringLiteral("GN_LOGPR"),
+                       {"COD_EMPR", "RMT_LOGP", "COD_USUA", "COD_PROG", "FEC_INIC", "FEC_FINA", "EST_PROC", "ACT_USUA", "ACT_HORA",
+                        "ACT_ESTA"});
+        logpr.Row(audited({1, 1, m_user, program, m_audit, m_audit, QStringLiteral("T")}));
+        count(dloge, "GN_DLOGE");
+        count(logpr, "GN_LOGPR");
+    }
+
+    static constexpr int kPeople = 60;   // employees per company
+
+    TServerDatabase& m_db;
+    const TDemoDataOptions& m_o;
+    Rng m_rng;
+    const bool m_pg;
+    const QVariant m_audit;
+    const QString m_user;
+    std::map<QString, int> m_counts;
+    std::vector<QVariant> m_periods, m_accountCodes, m_centreCodes, m_typeTexts;
+    std::vector<std::vector<QVariant>> m_remarks;
+    std::map<char, int> m_firstOfType;
+};
+
 } // namespace
 
 std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const TDemoDataOptions& o)
@@ -229,329 +624,5 @@ std::map<QString, int> TDemoDataGenerator::Generate(TServerDatabase& db, const T
         throw EConvertError(QStringLiteral("El número de empresas debe estar entre 1 y 999: %1").arg(o.Companies));
     if (o.Lines < 0)
         throw EConvertError(QStringLiteral("El número de líneas no puede ser negativo: %1").arg(o.Lines));
-
-    Rng rng(o.Seed);
-    const bool pg = db.IsPostgres();
-    // Fixed audit time, so that the same options give the same rows.
-    const QDateTime stamp(QDate(2026, 1, 2), QTime(8, 0));
-    const QVariant audit(TServerDatabase::SqliteDateText(stamp));
-    auto when = [](const QDateTime& d) { return QVariant(TServerDatabase::SqliteDateText(d)); };
-    const QVariant null;
-    const QString user = QString::fromLatin1(DemoUser);
-    std::map<QString, int> counts;
-
-    db.Begin();
-    try {
-        // Emptied, with their numbering restarted: a second run writes the same rows.
-        for (const TTableDef& t : serverschema::Tables()) {
-            db.Exec(QStringLiteral("DELETE FROM ") + t.Name);
-            if (pg)
-                for (const TColumnDef& col : t.Columns)
-                    if (col.Kind == TColumnKind::Identity)
-                        db.Exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 RESTART WITH 1").arg(t.Name, col.Name));
-        }
-        if (!pg)
-            db.Exec(QStringLiteral("DELETE FROM sqlite_sequence"));
-        // The lines' indexes are built once after the load, not kept up line by line.
-        const TTableDef& lineTable = *serverschema::FindTable(QStringLiteral("NM_SAPMC"));
-        for (size_t i = 1; i <= lineTable.Indexes.size(); ++i)
-            db.Exec(QStringLiteral("DROP INDEX IF EXISTS IX_NM_SAPMC_%1").arg(i));
-
-        // Political division: a country with departments, municipalities and localities.
-        {
-            Inserter paise(db, QStringLiteral("GN_PAISE"),
-                           {"COD_PAIS", "NOM_PAIS", "ABR_PAIS", "IND_PAIS", "COD_MONE", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-            paise.Row({169, QStringLiteral("Colombia"), QStringLiteral("COL"), 57, 1, user, audit, QStringLiteral("A")});
-            paise.Row({862, QStringLiteral("Venezuela"), QStringLiteral("VEN"), 58, 2, user, audit, QStringLiteral("A")});
-            paise.Row({218, QStringLiteral("Ecuador"), QStringLiteral("ECU"), 593, 3, user, audit, QStringLiteral("A")});
-            counts[QStringLiteral("GN_PAISE")] = paise.Rows();
-            Inserter divip(db, QStringLiteral("GN_DIVIP"), {"COD_PAIS", "COD_DPTO", "COD_MPIO", "COD_LOCA", "NOM_MPIO"});
-            struct D {
-                int dpto;
-                const char* name;
-                std::vector<std::pair<int, const char*>> towns;
-            };
-            const std::vector<D> depts = {
-                {5, "Antioquia", {{1, "Medellín"}, {88, "Bello"}, {266, "Envigado"}}},
-                {11, "Bogotá D.C.", {{1, "Bogotá"}}},
-                {76, "Valle del Cauca", {{1, "Cali"}, {520, "Palmira"}, {892, "Yumbo"}}},
-                {8, "Atlántico", {{1, "Barranquilla"}, {758, "Soledad"}}},
-            };
-            for (const D& d : depts) {
-                divip.Row({169, d.dpto, 0, 0, QString::fromUtf8(d.name)});
-                for (const auto& [mpio, name] : d.towns) {
-                    divip.Row({169, d.dpto, mpio, 0, QString::fromUtf8(name)});
-                    divip.Row({169, d.dpto, mpio, 1, QStringLiteral("Centro")});
-                    divip.Row({169, d.dpto, mpio, 2, QStringLiteral("Zona rural")});
-                }
-            }
-            counts[QStringLiteral("GN_DIVIP")] = divip.Rows();
-        }
-
-        // Users, programs and rights. PER_MISO's fifth flag grants a type-C user the program.
-        {
-            Inserter usuar(db, QStringLiteral("GN_USUAR"),
-                           {"COD_USUA", "NOM_USUA", "TIP_USUA", "PAS_HASH", "IND_BLOQ", "MEN_BLOQ", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-            const QVariant hash = o.DemoPassword.isEmpty() ? null : QVariant(serversecurity::HashPassword(o.DemoPassword));
-            usuar.Row({user, QStringLiteral("Usuario de demostración"), QStringLiteral("A"), hash, QStringLiteral("N"), null,
-                       user, audit, QStringLiteral("A")});
-            usuar.Row({QStringLiteral("CONTADOR"), QStringLiteral("Contador general"), QStringLiteral("C"), null,
-                       QStringLiteral("N"), null, user, audit, QStringLiteral("A")});
-            usuar.Row({QStringLiteral("AUDITOR"), QStringLiteral("Auditor externo"), QStringLiteral("D"), null, QStringLiteral("S"),
-                       QStringLiteral("Usuario bloqueado por vencimiento del contrato"), user, audit, QStringLiteral("A")});
-            counts[QStringLiteral("GN_USUAR")] = usuar.Rows();
-            Inserter progr(db, QStringLiteral("GN_PROGR"),
-                           {"COD_PROG", "NOM_PROG", "IND_BLOQ", "MEN_BLOQ", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-            progr.Row({QString::fromLatin1(Program), QStringLiteral("Reporte imputación contable SAP"), QStringLiteral("N"), null,
-                       user, audit, QStringLiteral("A")});
-            progr.Row({QStringLiteral("VNmLiqui"), QStringLiteral("Liquidación de nómina"), QStringLiteral("N"), null, user, audit,
-                       QStringLiteral("A")});
-            progr.Row({QStringLiteral("VNmCierr"), QStringLiteral("Cierre de periodo"), QStringLiteral("S"),
-                       QStringLiteral("Programa en mantenimiento"), user, audit, QStringLiteral("A")});
-            counts[QStringLiteral("GN_PROGR")] = progr.Rows();
-            Inserter uprog(db, QStringLiteral("GN_UPROG"), {"COD_USUA", "COD_PROG", "PER_MISO", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-            uprog.Row({user, QString::fromLatin1(Program), QStringLiteral("NNNNS"), user, audit, QStringLiteral("A")});
-            uprog.Row({user, QStringLiteral("VNmCierr"), QStringLiteral("NNNNS"), user, audit, QStringLiteral("A")});
-            uprog.Row({QStringLiteral("CONTADOR"), QString::fromLatin1(Program), QStringLiteral("NNNNN"), user, audit, QStringLiteral("A")});
-            uprog.Row({QStringLiteral("AUDITOR"), QString::fromLatin1(Program), QStringLiteral("NNNNS"), user, audit, QStringLiteral("A")});
-            counts[QStringLiteral("GN_UPROG")] = uprog.Rows();
-        }
-
-        Inserter empre(db, QStringLiteral("GN_EMPRE"),
-                       {"COD_EMPR", "INI_EMPR", "NOM_EMPR", "BMP_REPO", "NIT_EMPR", "PAI_EMPR", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter uempr(db, QStringLiteral("GN_UEMPR"), {"COD_USUA", "COD_EMPR", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter sapcn(db, QStringLiteral("NM_SAPCN"), {"COD_EMPR", "COD_CUEN", "NOM_CUEN", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter conce(db, QStringLiteral("NM_CONCE"),
-                       {"COD_EMPR", "COD_CONC", "NOM_CONC", "ABR_CONC", "TIP_CONC", "RES_SALD", "CON_FIJO", "UNI_CONC",
-                        "FOR_UNIC", "TFE_CONT", "INT_CONT", "ACT_USUA", "ACT_HORA", "ACT_ESTA", "CAS_CONT", "HOM_SIND"});
-        Inserter relcc(db, QStringLiteral("NM_RELCC"),
-                       {"COD_EMPR", "COD_CONC", "NOM_CONC", "TIP_CONC", "COD_SUCU", "COD_CUEN", "CTA_CTRP", "TIP_CONT",
-                        "TIP_MANO", "IND_CUEN", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter ccost(db, QStringLiteral("GN_CCOST"), {"COD_EMPR", "COD_CCOS", "NOM_CCOS", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter nivel(db, QStringLiteral("GN_NIVEL"),
-                       {"COD_EMPR", "NUM_NIVE", "COD_NIVE", "NOM_NIVE", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter unest(db, QStringLiteral("NM_UNEST"), {"COD_EMPR", "COD_UNES", "NOM_UNES", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter entid(db, QStringLiteral("NM_ENTID"),
-                       {"COD_EMPR", "TIP_ENTI", "COD_ENTI", "NIT_ENTI", "NRO_VERI", "NOM_ENTI", "COD_SUCU", "DIR_ENTI",
-                        "TEL_ENTI", "IND_ACTI", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter terce(db, QStringLiteral("GN_TERCE"),
-                       {"COD_EMPR", "COD_TERC", "NOM_TERC", "APE_TERC", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter bepro(db, QStringLiteral("NM_BEPRO"),
-                       {"COD_EMPR", "COD_PROV", "NIT_BENE", "NOM_BENE", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter sapre(db, QStringLiteral("NM_SAPRE"),
-                       {"COD_EMPR", "TIP_RELA", "COD_EMPL", "TIP_ENTI", "COD_ENTI", "COD_TERC", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter paric(db, QStringLiteral("NM_PARIC"), {"COD_EMPR", "REL_TERC", "ACT_USUA", "ACT_HORA", "ACT_ESTA"});
-        Inserter sapmc(db, QStringLiteral("NM_SAPMC"),
-                       {"COD_EMPR", "FEC_PROC", "COD_CONC", "TIP_REGI", "CLA_CONT", "COD_CUEN", "COD_CCOS", "COD_UNEG",
-                        "TIP_CONT", "TIP_MANO", "NIT_TERC", "VAL_TRAN", "NAT_TRAN", "OBS_ERVA"});
-
-        const QStringList costCentres = {QStringLiteral("Administración"), QStringLiteral("Ventas"), QStringLiteral("Producción"),
-                                         QStringLiteral("Logística"), QStringLiteral("Mantenimiento"),
-                                         QStringLiteral("Recursos humanos"), QStringLiteral("Tecnología")};
-        const QStringList months = {QStringLiteral("enero"),      QStringLiteral("febrero"), QStringLiteral("marzo"),
-                                    QStringLiteral("abril"),      QStringLiteral("mayo"),    QStringLiteral("junio"),
-                                    QStringLiteral("julio"),      QStringLiteral("agosto"),  QStringLiteral("septiembre"),
-                                    QStringLiteral("octubre"),    QStringLiteral("noviembre"), QStringLiteral("diciembre")};
-        std::vector<QVariant> periods;
-        for (int m = 1; m <= 12; ++m) {
-            const QDate d(2026, m, 1);
-            periods.push_back(when(QDateTime(QDate(2026, m, d.daysInMonth()), QTime(0, 0))));
-        }
-
-        // Texts the lines repeat, made once.
-        const QVariant regi[] = {QStringLiteral("01"), QStringLiteral("02")};
-        const QVariant key[] = {QStringLiteral("40"), QStringLiteral("50")};
-        const QVariant labour[] = {QStringLiteral("D"), QStringLiteral("I")};
-        const QVariant nature[] = {QStringLiteral("D"), QStringLiteral("C")};
-        const QVariant units[] = {QStringLiteral("U001"), QStringLiteral("U002"), QStringLiteral("U003")};
-        std::vector<QVariant> accountCodes, centreCodes, typeTexts;
-        for (const Account& a : kAccounts)
-            accountCodes.push_back(QString::fromLatin1(a.code));
-        for (int i = 0; i < costCentres.size(); ++i)
-            centreCodes.push_back(QString::number((i + 1) * 100));
-        std::map<char, int> firstOfType;
-        std::vector<std::vector<QVariant>> remarks(12);
-        for (size_t ki = 0; ki < kConcepts.size(); ++ki) {
-            typeTexts.push_back(QString(QLatin1Char(kConcepts[ki].type)));
-            firstOfType.emplace(kConcepts[ki].type, int(ki));
-            for (int m = 0; m < 12; ++m)
-                remarks[size_t(m)].push_back(QStringLiteral("Nómina %1 2026 - %2").arg(months[m], QString::fromUtf8(kConcepts[ki].name)));
-        }
-
-        for (int c = 1; c <= o.Companies; ++c) {
-            const QString name = c <= kCompanyNames.size() ? kCompanyNames[c - 1]
-                                                           : QStringLiteral("%1 %2").arg(kCompanyNames[(c - 1) % kCompanyNames.size()]).arg(c);
-            const QString ini = initialsOf(name);
-            empre.Row({c, ini, name, logo(ini, rng), 800000000.0 + 1000.0 * c + rng.below(1000), 169, user, audit,
-                       QStringLiteral("A")});
-            uempr.Row({user, c, user, audit, QStringLiteral("A")});
-            if (c <= 2)
-                uempr.Row({QStringLiteral("CONTADOR"), c, user, audit, QStringLiteral("A")});
-            // Odd companies resolve counterparties through the relation table.
-            paric.Row({c, c % 2 ? QStringLiteral("S") : QStringLiteral("N"), user, audit, QStringLiteral("A")});
-
-            for (const Account& a : kAccounts)
-                sapcn.Row({c, QString::fromLatin1(a.code), QString::fromUtf8(a.name), user, audit, QStringLiteral("A")});
-            for (const Concept& k : kConcepts) {
-                const QString kn = QString::fromUtf8(k.name);
-                conce.Row({c, k.code, kn, kn.left(8).toUpper(), QString(QLatin1Char(k.type)), QStringLiteral("N"),
-                           k.type == 'N' ? QStringLiteral("S") : QStringLiteral("N"), QStringLiteral("PESOS"),
-                           QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("S"), user, audit, QStringLiteral("A"),
-                           k.code * 10, 0});
-                for (int sucu = 0; sucu < 2; ++sucu)
-                    relcc.Row({c, k.code, kn, QString(QLatin1Char(k.type)), sucu, QString::fromLatin1(kAccounts[size_t(k.debit)].code),
-                               QString::fromLatin1(kAccounts[size_t(k.credit)].code), QString(QLatin1Char(k.type)),
-                               sucu ? QStringLiteral("I") : QStringLiteral("D"), QStringLiteral("DEB"), user, audit,
-                               QStringLiteral("A")});
-            }
-            for (int i = 0; i < costCentres.size(); ++i)
-                ccost.Row({c, (i + 1) * 100, costCentres[i], user, audit, QStringLiteral("A")});
-            for (int i = 0; i < 3; ++i) {
-                nivel.Row({c, 1, i + 1, QStringLiteral("Regional %1").arg(QStringList{"Norte", "Centro", "Sur"}[i]), user, audit,
-                           QStringLiteral("A")});
-                nivel.Row({c, 2, i + 1, QStringLiteral("Zona %1").arg(i + 1), user, audit, QStringLiteral("A")});
-                unest.Row({c, i + 1, QStringLiteral("Unidad de negocio %1").arg(i + 1), user, audit, QStringLiteral("A")});
-            }
-            for (const Entity& e : kEntities) {
-                for (int sucu = 0; sucu < 2; ++sucu)
-                    entid.Row({c, QString::fromLatin1(e.type), e.code, e.nit, rng.below(10),
-                               sucu ? QStringLiteral("%1 - Sucursal").arg(QString::fromUtf8(e.name)) : QString::fromUtf8(e.name),
-                               sucu, QStringLiteral("Calle %1 # %2-%3").arg(10 + rng.below(90)).arg(rng.below(80)).arg(rng.below(99)),
-                               QStringLiteral("60%1").arg(1000000 + rng.below(8999999)), QStringLiteral("S"), user, audit,
-                               QStringLiteral("A")});
-                terce.Row({c, e.nit, QString::fromUtf8(e.name), null, user, audit, QStringLiteral("A")});
-            }
-
-            // Employees as third parties, with names and surnames.
-            std::vector<double> employees;
-            const int people = 60;
-            for (int i = 0; i < people; ++i) {
-                const double doc = 1000000000.0 + c * 1000000.0 + i * 37 + rng.below(30);
-                employees.push_back(doc);
-                const QString first = kFirstNames[rng.below(int(kFirstNames.size()))];
-                const QString surname = kSurnames[rng.below(int(kSurnames.size()))] + QLatin1Char(' ') +
-                                        kSurnames[rng.below(int(kSurnames.size()))];
-                // A few records lack one of the two names.
-                terce.Row({c, doc, i % 29 == 5 ? null : QVariant(first), i % 31 == 7 ? null : QVariant(surname), user, audit,
-                           QStringLiteral("A")});
-            }
-            // Beneficiaries (for relations of type P); one without a number.
-            for (int p = 1; p <= 4; ++p) {
-                const double nit = 900500000.0 + c * 100 + p;
-                bepro.Row({c, p, p == 4 ? null : QVariant(nit), QStringLiteral("Beneficiario %1").arg(p), user, audit,
-                           QStringLiteral("A")});
-                if (p != 4)
-                    terce.Row({c, nit, QStringLiteral("Beneficiario"), QStringLiteral("Número %1").arg(p), user, audit,
-                               QStringLiteral("A")});
-            }
-            // Posted numbers that the relation table maps, one row of each type.
-            const double posted = 7000000000.0 + c * 1000;
-            auto rel = [&](int i, const char* type, QVariant empl, QVariant entiType, QVariant enti) {
-                sapre.Row({c, QString::fromLatin1(type), empl, entiType, enti, QString::number(qint64(posted + i)), user, audit,
-                           QStringLiteral("A")});
-            };
-            rel(1, "E", employees[0], null, null);
-            rel(2, "O", employees[1], null, null);
-            rel(3, "P", 1, null, null);
-            rel(4, "P", 4, null, null);   // beneficiary without a number
-            rel(5, "N", 0, QStringLiteral("EPS"), 2);
-            rel(6, "N", 0, QStringLiteral("AFP"), 9);   // no such entity
-            rel(7, "X", employees[2], null, null);
-
-            // Posting lines of this company, written as balanced postings: each debits a
-            // concept's expense account and credits its liability with the same amount on the
-            // same process date, so every company and date balances as payroll leaves it. An odd
-            // count opens with a posting whose credit is split in two (net and withholding).
-            const int lines = o.Lines / o.Companies + (c <= o.Lines % o.Companies ? 1 : 0);
-            auto counterparty = [&](const Concept& k, bool debit) -> QVariant {
-                const int roll = rng.below(100);
-                if (roll < 8)
-                    return null;                                 // without a counterparty
-                if (roll < 11)
-                    return QString::fromLatin1("");              // an empty counterparty (not null)
-                if (roll < 15)
-                    return QString::number(qint64(posted + 1 + rng.below(7)));   // resolved by relation
-                if (k.entityType && !debit) {
-                    const auto candidates = entitiesOfType(k.entityType);
-                    return QString::number(qint64(candidates[size_t(rng.below(int(candidates.size())))]->nit));
-                }
-                return QString::number(qint64(employees[size_t(rng.below(people))]));
-            };
-            auto line = [&](const Concept& k, int ki, int conceptCode, bool debit, int account, const QVariant& date,
-                            int month, double amount) {
-                const bool expense = kAccounts[size_t(account)].code[0] == '5';
-                sapmc.Row({c, date, conceptCode, k.type == 'P' ? regi[1] : regi[0], debit ? key[0] : key[1],
-                           accountCodes[size_t(account)], expense ? centreCodes[size_t(rng.below(int(centreCodes.size())))] : null,
-                           units[size_t(rng.below(3))], typeTexts[size_t(ki)], rng.chance(70) ? labour[0] : labour[1],
-                           counterparty(k, debit), amount, debit ? nature[0] : nature[1], remarks[size_t(month)][size_t(ki)]});
-            };
-            const int withholding = 21;   // kAccounts: Retención en la fuente por salarios
-            for (int written = 0, posting = 0; written < lines; ++posting) {
-                // The first postings walk every type; the rest are drawn.
-                const int ki = posting < 4 ? firstOfType["NASP"[posting]] : rng.below(int(kConcepts.size()));
-                const Concept& k = kConcepts[size_t(ki)];
-                int conceptCode = k.code;
-                if (k.type == 'S') {
-                    const auto candidates = entitiesOfType(k.entityType);
-                    conceptCode = candidates[size_t(rng.below(int(candidates.size())))]->code;
-                }
-                const int month = rng.below(12);
-                const QVariant& date = periods[size_t(month)];
-                const double base = k.type == 'N' ? 900000 + rng.below(6000000) : 40000 + rng.below(700000);
-                const double amount = double(qint64(base * 100 + rng.below(100))) / 100.0;
-                line(k, ki, conceptCode, true, k.debit, date, month, amount);
-                ++written;
-                if (written == lines)
-                    break;   // a company of one line cannot balance
-                if ((lines - written) % 2 == 0 && lines - written >= 2) {
-                    // Split credit: the remainder keeps the cents exact.
-                    const double net = double(qint64(amount * 90.0)) / 100.0;
-                    line(k, ki, conceptCode, false, k.credit, date, month, net);
-                    line(k, ki, conceptCode, false, withholding, date, month, double(qint64(amount * 100.0 + 0.5) - qint64(net * 100.0 + 0.5)) / 100.0);
-                    written += 2;
-                } else {
-                    line(k, ki, conceptCode, false, k.credit, date, month, amount);
-                    ++written;
-                }
-            }
-        }
-
-        for (const QString& sql : serverschema::CreateStatements(lineTable, pg))
-            db.Exec(sql);
-
-        // A logged session, so the log providers have lines to show.
-        Inserter dloge(db, QStringLiteral("GN_DLOGE"),
-                       {"ACT_USUA", "ACT_HORA", "ACT_ESTA", "COD_EMPR", "RMT_LOGP", "COD_USUA", "COD_PROG", "FEC_PROC", "RMT_THRD",
-                        "TXT_ERRO"});
-        dloge.Row({user, audit, QStringLiteral("A"), 1, 1, user, QString::fromLatin1(Program), audit, 0,
-                   QStringLiteral("<b>17</b>  Cuenta sin centro de costo\r\n<b>18</b>  Tercero sin nombre")});
-        dloge.Row({user, audit, QStringLiteral("A"), 1, 1, user, QStringLiteral("VNmLiqui"), audit, 1,
-                   QStringLiteral("Concepto 999 sin relación contable")});
-        Inserter logpr(db, QStringLiteral("GN_LOGPR"),
-                       {"COD_EMPR", "RMT_LOGP", "COD_USUA", "COD_PROG", "FEC_INIC", "FEC_FINA", "EST_PROC", "ACT_USUA",
-                        "ACT_HORA", "ACT_ESTA"});
-        logpr.Row({1, 1, user, QString::fromLatin1(Program), audit, audit, QStringLiteral("T"), user, audit, QStringLiteral("A")});
-
-        counts[QStringLiteral("GN_EMPRE")] = empre.Rows();
-        counts[QStringLiteral("GN_UEMPR")] = uempr.Rows();
-        counts[QStringLiteral("NM_SAPCN")] = sapcn.Rows();
-        counts[QStringLiteral("NM_CONCE")] = conce.Rows();
-        counts[QStringLiteral("NM_RELCC")] = relcc.Rows();
-        counts[QStringLiteral("GN_CCOST")] = ccost.Rows();
-        counts[QStringLiteral("GN_NIVEL")] = nivel.Rows();
-        counts[QStringLiteral("NM_UNEST")] = unest.Rows();
-        counts[QStringLiteral("NM_ENTID")] = entid.Rows();
-        counts[QStringLiteral("GN_TERCE")] = terce.Rows();
-        counts[QStringLiteral("NM_BEPRO")] = bepro.Rows();
-        counts[QStringLiteral("NM_SAPRE")] = sapre.Rows();
-        counts[QStringLiteral("NM_PARIC")] = paric.Rows();
-        counts[QStringLiteral("NM_SAPMC")] = sapmc.Rows();
-        counts[QStringLiteral("GN_DLOGE")] = dloge.Rows();
-        counts[QStringLiteral("GN_LOGPR")] = logpr.Rows();
-        db.Commit();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-    return counts;
+    return DemoWriter(db, o).Run();
 }
