@@ -9,6 +9,16 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+namespace {
+
+// The lines as written: the list's text ends with a line break the statement does not need.
+QString sentText(const QString& text)
+{
+    return text.endsWith(QLatin1String("\r\n")) ? text.chopped(2) : text;
+}
+
+} // namespace
+
 SqlCommand::SqlCommand() = default;
 
 SqlCommand::~SqlCommand()
@@ -93,7 +103,7 @@ bool SqlCommand::recorded(const QString& errorPrefix)
     params();
     if (!db.Connected())
         db.Open();
-    db.Sent(text);
+    db.Sent(sentText(text));
     m_rowsAffected = 0;
     return true;
 }
@@ -106,7 +116,7 @@ void SqlCommand::open(TFieldDefs& defs, RecordStore& rows, const QString& errorP
         return;
     }
     QSqlQuery& q = ready(errorPrefix);
-    m_db->Sent(m_preparedText);
+    m_db->Sent(sentText(m_preparedText));
     if (!q.exec())
         throw EDatabaseError(errorPrefix + sqlsupport::errorText(q, m_db->Secret()));
     if (!q.isSelect()) {
@@ -128,7 +138,7 @@ int SqlCommand::exec(const QString& errorPrefix)
     if (recorded(errorPrefix))
         return 0;
     QSqlQuery& q = ready(errorPrefix);
-    m_db->Sent(m_preparedText);
+    m_db->Sent(sentText(m_preparedText));
     if (!q.exec())
         throw EDatabaseError(errorPrefix + sqlsupport::errorText(q, m_db->Secret()));
     m_rowsAffected = q.numRowsAffected();
