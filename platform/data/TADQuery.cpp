@@ -461,3 +461,14 @@ void TADQuery::CommitUpdates()
     m_changes.clear();
     m_updateErrors.clear();
 }
+
+std::vector<std::vector<Variant>> TADQuery::PendingInserts() const
+{
+    std::vector<std::vector<Variant>> rows;
+    for (const Change& c : m_changes)
+        if (c.kind == ChangeKind::Insert && !c.applied) {
+            const Variant* r = Records().Row(c.row);
+            rows.emplace_back(r, r + Records().ColumnCount());
+        }
+    return rows;
+}
