@@ -199,6 +199,13 @@ Variant toVariant(const QVariant& v, TFieldType type, const QString& column)
     }
 }
 
+// An empty text is a text: the drivers would send a null QString as NULL.
+QVariant textValue(const Variant& value)
+{
+    const QString text = value.ToString();
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 QMetaType nullType(TFieldType declared)
 {
     switch (declared) {
@@ -268,7 +275,7 @@ QVariant toSqlValue(const Variant& value, TFieldType declared, const SqlDialect&
         return value.ToBytes();
     case ftString: case ftFixedChar: case ftWideString: case ftFixedWideChar: case ftMemo:
     case ftWideMemo: case ftFmtMemo:
-        return value.ToString();
+        return textValue(value);
     default:
         break;
     }
@@ -286,7 +293,7 @@ QVariant toSqlValue(const Variant& value, TFieldType declared, const SqlDialect&
     case varBoolean:
         return value.ToBool();
     default:
-        return value.ToString();
+        return textValue(value);
     }
 }
 
