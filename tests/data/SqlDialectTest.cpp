@@ -171,6 +171,19 @@ TEST_P(SqlMonitorTest, ServerNumberBeyond32BitsFailsTheRowInsteadOfCuttingIt)
     EXPECT_EQ(q.ChangeCount(), 1);
 }
 
+TEST_P(SqlMonitorTest, EmptyTextParameterIsSentAsTextNotNull)
+{
+    db().ExecSQL(QStringLiteral("CREATE TABLE t_txt (a VARCHAR(8) NOT NULL)"));
+    SQuery q;
+    q.SetDatabase(&db());
+    q.SQL().SetText(QStringLiteral("INSERT INTO t_txt (a) VALUES (:PST_A)"));
+    q.ParamByName(QStringLiteral("PST_A")).SetAsString(QString());
+    q.ExecSQL();
+    q.SQL().SetText(QStringLiteral("SELECT COUNT(*) AS N FROM t_txt WHERE a = '' AND a IS NOT NULL"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("N"))->AsInteger(), 1);
+}
+
 SQL_DRIVERS(SqlMonitorTest);
 
 } // namespace
