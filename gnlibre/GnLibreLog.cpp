@@ -156,10 +156,13 @@ void TDtmGnLibre::InicLogCache(const QString& pStNomProg, qint16 pSmCodigoEmpres
                                const QString& pStSqlQbe, qint32 pInThreadID)
 {
     InicLog(pStNomProg, pSmCodigoEmpresa, pInSessionID, pDataBase, pStCodUsua, pDtFecProc, pStSqlQbe, pInThreadID);
+    // Where the engine does not number the rows the log sends the number itself; a later
+    // session on another engine gets the server's numbering back.
     TADQuery* cache = QryInsGnDlogeCache();
-    if (!cache->Connection()->Dialect().NumbersIdentity()) {
+    const bool serverNumbers = cache->Connection()->Dialect().NumbersIdentity();
+    if (cache->ServerAutoInc() != serverNumbers) {
         cache->Close();
-        cache->SetServerAutoInc(false);
+        cache->SetServerAutoInc(serverNumbers);
     }
     gBoCacheLogErrores = true;
     loadPendingRows();

@@ -2,9 +2,10 @@
 // TDtmGnLibre: the suite's general-purpose data module. The module creates it first and frees
 // it last; it is made from its resource (TDtmGnLibre.dfm) with TDataModule::Create.
 //
-// Only ReConsultar, LocalQuerys and DiviPol touch datasets or the application server; the date,
-// time, number and text routines hold no state (they are static, callable without an instance),
-// except the five stopwatches, which are one table for the whole process.
+// The requery, the look-ups, the error log, the flag journal, the counters and the error report
+// touch datasets, databases or the application server; the date, time, number and text routines
+// hold no state (they are static, callable without an instance), except the five stopwatches,
+// which are one table for the whole process.
 //
 // Counts, parts and positions keep the suite's widths: signed 16-bit counts (qint16), unsigned
 // 16-bit date parts (quint16). Extended is long double (80-bit).

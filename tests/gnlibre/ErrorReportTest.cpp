@@ -224,4 +224,43 @@ TEST_F(ErrorReportTest, CopiedPacketsAddListLinesAndABadPacketAddsNone)
     }
 }
 
+TEST_F(ErrorReportTest, ClearingASessionsLogGoesThroughTheServer)
+{
+    auto count = [&](const QString& sql) {
+        TServerDatabase db(m_config);
+        QSqlQuery q = db.Exec(sql);
+        q.next();
+        return q.value(0).toInt();
+    };
+    {
+        TServerDatabase db(m_config);
+        db.Exec(QStringLiteral("INSERT INTO GN_LOGPR (COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG, ACT_USUA, ACT_HORA, ACT_ESTA) "
+                               "VALUES (%1, %2, 'ADMIN', 'NMZALPO', 'ADMIN', '2026-01-05 10:00:00', 'A')")
+                    .arg(m_company).arg(kSession));
+    }
+    const QString logpr = QStringLiteral("SELECT COUNT(*) FROM GN_LOGPR WHERE RMT_LOGP = %1").arg(kSession);
+    m_dtm->LimpiarLogErrores(m_conn.get(), qint16(m_company), kSession, QStringLiteral(" admin "), QStringLiteral("nmzalpo "));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GN_DLOGE WHERE RMT_LOGP = %1").arg(kSession)), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GN_DLOGE WHERE RMT_LOGP = %1").arg(kSession + 1)), 1);
+    EXPECT_EQ(count(logpr), 0);
+
+    // The first deletion fails: its message, and the second is not tried.
+    {
+        TServerDatabase db(m_config);
+        db.Exec(QStringLiteral("INSERT INTO GN_LOGPR (COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG, ACT_USUA, ACT_HORA, ACT_ESTA) "
+                               "VALUES (%1, %2, 'ADMIN', 'NMZALPO', 'ADMIN', '2026-01-05 10:00:00', 'A')")
+                    .arg(m_company).arg(kSession));
+        db.Exec(QStringLiteral("ALTER TABLE GN_DLOGE RENAME TO GN_DLOGE_X"));
+    }
+    try {
+        m_dtm->LimpiarLogErrores(m_conn.get(), qint16(m_company), kSession, QStringLiteral("ADMIN"), QStringLiteral("NMZALPO"));
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Error al Borrar el Detalle del Log de Errores: ")))
+            << e.Message().toStdString();
+        EXPECT_GT(e.Message().size(), 48);
+    }
+    EXPECT_EQ(count(logpr), 1);
+}
+
 } // namespace
