@@ -42,12 +42,15 @@ void TDtmGnLibre::GenerarBandera(const QString& pStMenBand)
         throw Exception(QStringLiteral("GenerarBandera: no se ha iniciado el diario de banderas (InicBanderas)"));
     SQuery& q = *gQrTemporalB;
     q.Close();
+    // One line, as the suite has always sent it.
     q.SQL().SetText(QStringLiteral(
-        "INSERT INTO GN_DLOGF(ACT_USUA, ACT_HORA, ACT_ESTA,                      COD_EMPR, RMT_LOGP, COD_USUA"
-        ", COD_PROG,                      FEC_PROC, RMT_FLAG, TXT_FLAG )               VALUES(:PSTACT_USUA, :"
-        "PDTACT_HORA,                      :PSTACT_ESTA, :PSMCOD_EMPR,                      :PINRMT_LOGP,    "
-        "                                :PSTCOD_USUA, :PSTCOD_PROG,                      :PDTFEC_PROC, :PINR"
-        "MT_FLAG,                      :PSTTXT_FLAG ) "));
+        "INSERT INTO GN_DLOGF(ACT_USUA, ACT_HORA, ACT_ESTA,"
+        "                      COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG,"
+        "                      FEC_PROC, RMT_FLAG, TXT_FLAG )"
+        "               VALUES(:PSTACT_USUA, :PDTACT_HORA,"
+        "                      :PSTACT_ESTA, :PSMCOD_EMPR,                      :PINRMT_LOGP,"
+        "                                    :PSTCOD_USUA, :PSTCOD_PROG,"
+        "                      :PDTFEC_PROC, :PINRMT_FLAG,                      :PSTTXT_FLAG ) "));
     q.ParamByName(QStringLiteral("PSTACT_USUA")).SetAsString(gStCodUsua);
     q.ParamByName(QStringLiteral("PDTACT_HORA")).SetAsDateTime(Now());
     q.ParamByName(QStringLiteral("PSTACT_ESTA")).SetAsString(QStringLiteral("A"));

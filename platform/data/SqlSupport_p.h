@@ -1,7 +1,7 @@
 #pragma once
-// What SDatabase, SQuery and TADQuery share on top of QtSql: the driver families, values
-// between Variant and QVariant, reading a result into field definitions and rows under the
-// connection's map rules, and statement texts that name columns safely.
+// What SDatabase, SQuery and TADQuery share on top of QtSql (what differs per engine lives in
+// SqlDialect): values between Variant and QVariant, reading a result into field definitions and
+// rows under the connection's map rules, and statement texts that name columns safely.
 #include "data/DataTypes.h"
 #include "rtl/Types.h"
 #include "rtl/Variant.h"
