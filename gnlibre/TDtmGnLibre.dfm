@@ -211,6 +211,37 @@ object DtmGnLibre: TDtmGnLibre
         Name = 'PST_COD_PROG'
         ParamType = ptInput
       end>
+    object QryGnDlogeCOD_EMPR: TSmallintField
+      FieldName = 'COD_EMPR'
+      Required = True
+    end
+    object QryGnDlogeRMT_LOGP: TIntegerField
+      FieldName = 'RMT_LOGP'
+      Required = True
+    end
+    object QryGnDlogeCOD_USUA: TStringField
+      FieldName = 'COD_USUA'
+      Required = True
+      FixedChar = True
+      Size = 8
+    end
+    object QryGnDlogeCOD_PROG: TStringField
+      FieldName = 'COD_PROG'
+      Required = True
+      FixedChar = True
+      Size = 8
+    end
+    object QryGnDlogeFEC_PROC: TDateTimeField
+      FieldName = 'FEC_PROC'
+      Required = True
+    end
+    object QryGnDlogeRMT_ERRO: TIntegerField
+      FieldName = 'RMT_ERRO'
+      Required = True
+    end
+    object QryGnDlogeTXT_ERRO: TMemoField
+      FieldName = 'TXT_ERRO'
+    end
   end
   object frxDtsErrorres: TfrxDBDataset
     UserName = 'CdsRptErrores'
