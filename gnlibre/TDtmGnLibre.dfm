@@ -184,6 +184,55 @@ object DtmGnLibre: TDtmGnLibre
       'RMT_THRD, TXT_ERRO'
       'FROM GN_DLOGE'
       'WHERE 1 = 0')
+    object QryInsGnDlogeCacheACT_USUA: TStringField
+      FieldName = 'ACT_USUA'
+      Required = True
+      Size = 8
+    end
+    object QryInsGnDlogeCacheACT_HORA: TDateTimeField
+      FieldName = 'ACT_HORA'
+      Required = True
+    end
+    object QryInsGnDlogeCacheACT_ESTA: TStringField
+      FieldName = 'ACT_ESTA'
+      Required = True
+      FixedChar = True
+      Size = 1
+    end
+    object QryInsGnDlogeCacheCOD_EMPR: TSmallintField
+      FieldName = 'COD_EMPR'
+      Required = True
+    end
+    object QryInsGnDlogeCacheRMT_LOGP: TIntegerField
+      FieldName = 'RMT_LOGP'
+      Required = True
+    end
+    object QryInsGnDlogeCacheCOD_USUA: TStringField
+      FieldName = 'COD_USUA'
+      Required = True
+      FixedChar = True
+      Size = 8
+    end
+    object QryInsGnDlogeCacheCOD_PROG: TStringField
+      FieldName = 'COD_PROG'
+      Required = True
+      FixedChar = True
+      Size = 8
+    end
+    object QryInsGnDlogeCacheFEC_PROC: TDateTimeField
+      FieldName = 'FEC_PROC'
+      Required = True
+    end
+    object QryInsGnDlogeCacheRMT_ERRO: TAutoIncField
+      FieldName = 'RMT_ERRO'
+    end
+    object QryInsGnDlogeCacheRMT_THRD: TIntegerField
+      FieldName = 'RMT_THRD'
+      Required = True
+    end
+    object QryInsGnDlogeCacheTXT_ERRO: TMemoField
+      FieldName = 'TXT_ERRO'
+    end
   end
   object CdsRptErrores: TClientDataSet
     object CdsRptErroresTXT_ERRO: TStringField

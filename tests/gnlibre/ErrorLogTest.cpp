@@ -66,8 +66,9 @@ TEST_P(ErrorLogTest, DirectLogKeepsOneRowPerSessionKeyAndAppendsLines)
     const QString first = (QStringLiteral("<b>1002</b>  ") + longLine).left(1024);
     EXPECT_EQ(logText(), first + kCrLf + QStringLiteral("<b>12</b>  ") + longLine + kCrLf
                              + QStringLiteral("<b>A-7</b>  tercera") + kCrLf + QStringLiteral("<b></b>  cuarta"));
-    const auto row = rows(QStringLiteral("SELECT ACT_USUA, ACT_ESTA, COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG, RMT_THRD "
-                                         "FROM GN_DLOGE"));
+    // The codes' columns are fixed width: PostgreSQL pads them.
+    const auto row = rows(QStringLiteral("SELECT ACT_USUA, ACT_ESTA, COD_EMPR, RMT_LOGP, RTRIM(COD_USUA), RTRIM(COD_PROG), "
+                                         "RMT_THRD FROM GN_DLOGE"));
     EXPECT_EQ(row.at(0), (QStringList{"ADMIN", "A", "3", "77", "ADMIN", "NMZALPO", "5"}));
 
     // Another thread number is another key: a row of its own.

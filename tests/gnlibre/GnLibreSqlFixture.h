@@ -26,7 +26,7 @@ protected:
         for (const QString& ddl : {
                  QStringLiteral("CREATE TABLE GN_DLOGE (ACT_USUA VARCHAR(8) NOT NULL, ACT_HORA TIMESTAMP NOT NULL, "
                                 "ACT_ESTA CHAR(1) NOT NULL, COD_EMPR SMALLINT NOT NULL, RMT_LOGP INTEGER NOT NULL, "
-                                "COD_USUA VARCHAR(8) NOT NULL, COD_PROG VARCHAR(8) NOT NULL, FEC_PROC TIMESTAMP NOT NULL, "
+                                "COD_USUA CHAR(8) NOT NULL, COD_PROG CHAR(8) NOT NULL, FEC_PROC TIMESTAMP NOT NULL, "
                                 "RMT_ERRO %1, RMT_THRD INTEGER NOT NULL, TXT_ERRO TEXT)").arg(ai),
                  QStringLiteral("CREATE TABLE GN_CORMT (COD_EMPR SMALLINT NOT NULL, NOM_TABL VARCHAR(30) NOT NULL, "
                                 "RMT_MAXI INTEGER, PRIMARY KEY (COD_EMPR, NOM_TABL))"),
