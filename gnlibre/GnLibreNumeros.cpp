@@ -43,7 +43,8 @@ Extended TDtmGnLibre::RedondearValor(Extended pNumeroARedondear, qint32 pNumeroD
         case trPorAbajo: value = std::trunc(q); break;
         }
     }
-    return static_cast<double>(pNumeroDeRedondeo) * value;
+    // The step times the double quotient, formed and returned in extended precision.
+    return static_cast<Extended>(pNumeroDeRedondeo) * static_cast<Extended>(value);
 }
 
 Extended TDtmGnLibre::RedondearVenez(Extended pExNumero)

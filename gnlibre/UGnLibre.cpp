@@ -8,11 +8,25 @@
 #include "remote/TAppServer.h"
 #include "rtl/Exception.h"
 
-VELMOR_REGISTER_CLASS(TDtmGnLibre, c) {}
+VELMOR_REGISTER_CLASS(TDtmGnLibre, c)
+{
+    c.Method("DBGnLibreBeforeConnect", &TDtmGnLibre::DBGnLibreBeforeConnect);
+    c.Method("DBGnLibreAfterConnect", &TDtmGnLibre::DBGnLibreAfterConnect);
+    c.Method("RptErroresGetValue", &TDtmGnLibre::RptErroresGetValue);
+}
 
 TDtmGnLibre::TDtmGnLibre(TComponent* owner) : TDataModule(owner) {}
 
-TDtmGnLibre::~TDtmGnLibre() = default;
+// The cached log's pending rows are written (or kept for a later run) before the components go.
+TDtmGnLibre::~TDtmGnLibre()
+{
+    try {
+        if (FindComponent(QStringLiteral("QryInsGnDlogeCache")))
+            flushCacheBeforeLeaving();
+    } catch (...) {
+        // A destructor cannot report further; flushCacheBeforeLeaving reports its own failures.
+    }
+}
 
 namespace {
 

@@ -2,12 +2,15 @@
 // TDtmGnLibre: the suite's general-purpose data module. The module creates it first and frees
 // it last; it is made from its resource (TDtmGnLibre.dfm) with TDataModule::Create.
 //
-// Only ReConsultar, LocalQuerys and DiviPol touch datasets or the application server; the date,
-// time, number and text routines hold no state (they are static, callable without an instance),
-// except the five stopwatches, which are one table for the whole process.
+// The requery, the look-ups, the error log, the flag journal, the counters and the error report
+// touch datasets, databases or the application server; the date, time, number and text routines
+// hold no state (they are static, callable without an instance), except the five stopwatches,
+// which are one table for the whole process.
 //
 // Counts, parts and positions keep the suite's widths: signed 16-bit counts (qint16), unsigned
 // 16-bit date parts (quint16). Extended is long double (80-bit).
+#include "rtl/Exception.h"
+#include "rtl/TTextFile.h"
 #include "rtl/Types.h"
 #include "rtl/Variant.h"
 #include "vcl/TDataModule.h"
@@ -15,13 +18,18 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <vector>
 
 class SClientDataSet;
 class SDCOMConnection;
+class SDatabase;
 class SQuery;
+class TADQuery;
+class TClientDataSet;
 class TDataSet;
 class TDBGrid;
+class TfrxReport;
 
 // Rounding direction of RedondearValor.
 enum TTipoRedondeo : quint8 { trNormal = 0, trPorArriba = 1, trPorAbajo = 2 };
@@ -172,6 +180,112 @@ class TDtmGnLibre : public TDataModule {
     SClientDataSet* QryMpio() const;
     SClientDataSet* QryLoca() const;
 
+    // --- the module's own connection DBGnLibre (flag journal and counters)
+    // Runs the engine's session statements (SQL Server: SET NOCOUNT OFF, SET DATEFORMAT dmy;
+    // Oracle: the DD/MM/YYYY date format; others none), chosen by DriverID in any letter case.
+    void DBGnLibreAfterConnect(TComponent* Sender);
+    // Before DBGnLibre connects: SERVER and PASSWORD (and any other key) that its Params lack
+    // come from the environment (VELMOR_GNLIBRE_SERVER, VELMOR_GNLIBRE_PASSWORD ...) or from
+    // [DBGnLibre] of "c:\Velmor\Version\GnLibre.ini"; there is no built-in server or password,
+    // so an engine that logs in fails with a message naming both places when either is missing.
+    void DBGnLibreBeforeConnect(TComponent* Sender);
+    // [VERSION] MSSQL of "c:\velmor\version\textos.ini"; 65 when missing or no integer; the
+    // low 16 bits, signed.
+    qint16 VersionMSSQL();
+
+    // --- error log (GN_DLOGE): direct, cached (batches of 50) or into the client list
+    void InicLog(const QString& pStNomProg, qint16 pSmCodigoEmpresa, qint32 pInSessionID, SDatabase* pDataBase,
+                 const QString& pStCodUsua, TDateTime pDtFecProc, const QString& pStSqlQbe, qint32 pInThreadID);
+    void InicLogCache(const QString& pStNomProg, qint16 pSmCodigoEmpresa, qint32 pInSessionID, SDatabase* pDataBase,
+                      const QString& pStCodUsua, TDateTime pDtFecProc, const QString& pStSqlQbe, qint32 pInThreadID);
+    void InicLog();
+    void GrabarLog(const Variant& pVaCodigo, const QString& pStMenErro);
+    void GrabarLogQ2(const QString& pStMenErro);
+    void GrabarLogCli(const Variant& pVaCodigo, const QString& pStMenErro);
+    void GrabarLogQ2Cli(const QString& pStMenErro);
+    // Writes the pending cached rows; a failed apply keeps them all pending and raises nothing.
+    void AplicarLogCache();
+    void CerrarLog(TDateTime pDtHorInic, TDateTime& pDtHorFina);
+    void GrabarTitulo(const QString& pStMenErro);
+    void LimpiarLogErrores(SDCOMConnection* pDcomCnction, qint16 pSmCodEmpr, qint32 pInSessionID,
+                           const QString& pStCodUsua, const QString& pStCodProg);
+    void LimpiarRegistroProc(SDCOMConnection* pDcomCnction, qint16 pSmCodEmpr, qint32 pInSessionID,
+                             const QString& pStCodUsua, const QString& pStCodProg);
+    // Where cached rows that could not be written wait for a later cached session: a folder of
+    // data packets, "c:\Velmor\Version\LogPendiente" unless VELMOR_GNLIBRE_PENDING names one.
+    static QString CarpetaLogPendiente();
+
+    // --- flag journal (GN_DLOGF) and counters (GN_CORMT)
+    // Also opens the flag text file for output, extending it (the journal keeps earlier runs).
+    void InicBanderas(const QString& pStArchivoBanderas, SDatabase* pDataBase, const QString& pStCodUsua,
+                      TDateTime pDtFecProc);
+    void GenerarBandera(const QString& pStMenBand);
+    void CerrarBanderas(TDateTime pDtHorInic, TDateTime pDtHorFina);
+    // The next number of [company, table, numbering field]. Concurrent callers, in any
+    // process, never get the same number: the counter moves only from the value read (see
+    // GnLibreContadores.cpp).
+    qint32 GenerarRMT(const Variant& pDataIn);
+
+    // --- error report
+    void GenerarRptError(qint32 pInSessionID, SClientDataSet* pQryGnEmpre, bool pBoCliente);
+    // A packet that is no valid data packet raises before any line is appended.
+    void CopiarErrores(const QString& pStErrores);
+    void RptErroresGetValue(const QString& VarName, Variant& Value);
+
+    // Components of the resource.
+    SDatabase* DBGnLibre() const;
+    TADQuery* QryInsGnDlogeCache() const;
+    TClientDataSet* CdsRptErrores() const;
+    TClientDataSet* CdsRptErrorAux() const;
+    SClientDataSet* QryGnDloge() const;
+    TfrxReport* RptErrores() const;
+
+    // Log session (shared by the flag journal).
+    QString gStCodUsua;
+    QString gStCodProg;
+    qint16 gSmCodigoEmpresa = 0;
+    qint32 gInRmtLogP = 0;
+    qint32 gInRmtThrd = 0;
+    TDateTime gDtFecProc = 0;
+    bool gBoIndErro = false;
+    // The caller opens and closes it; GrabarTitulo writes to it.
+    TTextFile gTxArcErro;
+
+    TTextFile gTxArcBand;
+    bool gBoBanderasAbierto = false;
+    // From InicBanderas to CerrarBanderas; on DBGnLibre.
+    std::unique_ptr<SQuery> gQrTemporalB;
+    Variant gDataIB;
+
+    QString gStTituloRpt;
+    QString gStRptDefinicion;
+
 private:
     SClientDataSet* lookupDataSet(const QString& name) const;
+    // A component of the resource; its absence is a broken resource.
+    template <class T> T* component(const QString& name) const
+    {
+        auto* c = dynamic_cast<T*>(FindComponent(name));
+        if (!c)
+            throw EComponentError(QStringLiteral("%1: the component %2 is missing from the resource").arg(Name(), name));
+        return c;
+    }
+    SQuery* query(const QString& name) const;
+
+    // Drops the driver prefixes of SQL Server's messages, in any letter case.
+    static QString LimpiarMensaje(const QString& pStMensaje);
+    static QString codeText(const Variant& code);
+    void pointQueriesAt(SDatabase* database, bool withCache);
+    QString programFromExecutable() const;
+    void grabarLog(const QString& line, bool cut);
+    void appendToClientList(const QString& line);
+    void openClientList();
+    // The cache's pending rows before it leaves its connection (or the module goes): applied,
+    // or, when that fails, kept for a later run and the failure reported.
+    void flushCacheBeforeLeaving();
+    void loadPendingRows();
+    void ejecutarSQL(SDCOMConnection* connection, const QString& sql, const std::vector<Variant>& values,
+                     const QString& failure);
+
+    bool gBoCacheLogErrores = false;
 };

@@ -1,14 +1,13 @@
 #include "data/SDatabase.h"
 
 #include "data/SqlCommand_p.h"
+#include "data/SqlDialect.h"
 #include "data/SqlSupport_p.h"
 #include "data/TParams.h"
+#include "data/TSQLMonitor.h"
 #include "rtl/Exception.h"
-#include "rtl/WindowsPath.h"
 
 #include <QAtomicInt>
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,40 +15,9 @@
 
 #include <algorithm>
 
-using sqlsupport::Dialect;
-
 namespace {
 
 QAtomicInt g_connectionSerial;
-
-struct DriverInfo {
-    const char* id;        // the DriverID, compared without regard to case
-    const char* qtDriver;
-    Dialect dialect;
-};
-
-constexpr DriverInfo kDrivers[] = {
-    {"SQLite", "QSQLITE", Dialect::SQLite},
-    {"PG", "QPSQL", Dialect::PostgreSQL},
-    {"MSSQL", "QODBC", Dialect::SqlServer},
-    {"ORA", "QODBC", Dialect::Oracle},
-};
-
-const DriverInfo* findDriver(const QString& id)
-{
-    for (const DriverInfo& d : kDrivers)
-        if (id.compare(QLatin1String(d.id), Qt::CaseInsensitive) == 0)
-            return &d;
-    return nullptr;
-}
-
-// ODBC connection-string values go in braces, so that a ';' in them cannot add a keyword.
-QString odbcValue(const QString& value)
-{
-    QString v = value;
-    v.replace(QLatin1Char('}'), QStringLiteral("}}"));
-    return QLatin1Char('{') + v + QLatin1Char('}');
-}
 
 } // namespace
 
@@ -106,10 +74,31 @@ void SDatabase::SetDriverName(const QString& driverId)
     m_params.SetValues(QStringLiteral("DriverID"), driverId);
 }
 
-Dialect SDatabase::SqlDialect() const
+const SqlDialect& SDatabase::Dialect() const
 {
-    const DriverInfo* d = findDriver(DriverName());
-    return d ? d->dialect : Dialect::SQLite;
+    const QString id = DriverName();
+    const SqlDialect* d = SqlDialect::Find(id);
+    if (!d)
+        DatabaseError(QStringLiteral("Unknown DriverID '%1' (known: %2)").arg(id, SqlDialect::Known().join(QStringLiteral(", "))));
+    return *d;
+}
+
+bool SDatabase::Recording() const
+{
+    return m_monitor && !m_monitor->Executes();
+}
+
+void SDatabase::Sent(const QString& text) const
+{
+    if (m_monitor)
+        m_monitor->Sent(text);
+}
+
+void SDatabase::SetMonitor(TSQLMonitor* monitor)
+{
+    if (Connected())
+        Close();
+    m_monitor = monitor;
 }
 
 QString SDatabase::ErrorPrefix() const
@@ -124,6 +113,8 @@ void SDatabase::DatabaseError(const QString& message) const
 
 bool SDatabase::Connected() const
 {
+    if (Recording())
+        return m_recordingConnected;
     if (!QSqlDatabase::contains(m_connectionName))
         return false;
     return QSqlDatabase::database(m_connectionName, false).isOpen();
@@ -152,82 +143,30 @@ void SDatabase::SetConnected(bool connected)
         doDisconnect();
 }
 
-void SDatabase::configure(QSqlDatabase& db, const TStringList& params) const
-{
-    const DriverInfo* d = findDriver(DriverName());
-    const QString server = params.Values(QStringLiteral("SERVER")).trimmed();
-    const QString database = params.Values(QStringLiteral("DATABASE")).trimmed();
-    db.setUserName(params.Values(QStringLiteral("USER_NAME")));
-    db.setPassword(params.Values(QStringLiteral("PASSWORD")));
-    switch (d->dialect) {
-    case Dialect::SQLite: {
-        if (database.isEmpty())
-            DatabaseError(QStringLiteral("DriverID SQLite needs DATABASE, the database file"));
-        const QString path = MapWindowsPath(database);
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-            DatabaseError(QStringLiteral("Cannot create the folder '%1' of the database file").arg(folder));
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        break;
-    }
-    case Dialect::PostgreSQL: {
-        // host[:port]; an IPv6 address takes brackets when a port follows ("[::1]:5432").
-        QString host = server;
-        QString port;
-        if (server.startsWith(QLatin1Char('['))) {
-            const int close = server.indexOf(QLatin1Char(']'));
-            if (close < 0 || (close + 1 < server.size() && server.at(close + 1) != QLatin1Char(':')))
-                DatabaseError(QStringLiteral("SERVER '%1' is not host[:port]").arg(server));
-            host = server.mid(1, close - 1);
-            if (close + 1 < server.size())
-                port = server.mid(close + 2);
-        } else if (server.count(QLatin1Char(':')) == 1) {
-            host = server.left(server.indexOf(QLatin1Char(':')));
-            port = server.mid(server.indexOf(QLatin1Char(':')) + 1);
-        }
-        if (!port.isNull()) {
-            bool ok = false;
-            const int number = port.toInt(&ok);
-            if (!ok || number <= 0 || number > 65535)
-                DatabaseError(QStringLiteral("SERVER '%1' has no valid port after ':'").arg(server));
-            db.setPort(number);
-        }
-        db.setHostName(host);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-        break;
-    }
-    case Dialect::SqlServer:
-    case Dialect::Oracle: {
-        QString odbc = params.Values(QStringLiteral("ODBCDriver"));
-        if (odbc.isEmpty())
-            odbc = d->dialect == Dialect::SqlServer ? QStringLiteral("ODBC Driver 18 for SQL Server")
-                                                   : QStringLiteral("Oracle");
-        QString cs = QStringLiteral("DRIVER=") + odbcValue(odbc);
-        if (d->dialect == Dialect::SqlServer) {
-            cs += QStringLiteral(";SERVER=") + odbcValue(server);
-            if (!database.isEmpty())
-                cs += QStringLiteral(";DATABASE=") + odbcValue(database);
-        } else {
-            cs += QStringLiteral(";DBQ=")
-                  + odbcValue(database.isEmpty() ? server : server + QLatin1Char('/') + database);
-        }
-        db.setDatabaseName(cs);
-        break;
-    }
-    }
-}
-
 void SDatabase::doConnect()
 {
     const QString id = DriverName();
-    const DriverInfo* d = findDriver(id);
-    if (!d)
-        DatabaseError(QStringLiteral("Unknown DriverID '%1' (known: SQLite, PG, MSSQL, ORA)").arg(id));
-    if (!QSqlDatabase::isDriverAvailable(QLatin1String(d->qtDriver)))
+    const SqlDialect& dialect = Dialect();
+    if (Recording()) {
+        // Nothing is reached: the statements, the session ones too, only land in the monitor.
+        if (BeforeConnect)
+            BeforeConnect(this);
+        m_recordingConnected = true;
+        m_inTransaction = false;
+        if (AfterConnect) {
+            try {
+                AfterConnect(this);
+            } catch (...) {
+                doDisconnect();
+                throw;
+            }
+        }
+        return;
+    }
+    const QString qtDriver = dialect.QtDriver();
+    if (!QSqlDatabase::isDriverAvailable(qtDriver))
         DatabaseError(QStringLiteral("Cannot load the database driver for DriverID '%1': the Qt driver %2 is not installed")
-                          .arg(id, QLatin1String(d->qtDriver)));
+                          .arg(id, qtDriver));
 
     if (BeforeConnect)
         BeforeConnect(this);
@@ -242,7 +181,7 @@ void SDatabase::doConnect()
 
     if (QSqlDatabase::contains(m_connectionName)) {
         const QSqlDatabase old = QSqlDatabase::database(m_connectionName, false);
-        if (old.driverName() != QLatin1String(d->qtDriver)) {
+        if (old.driverName() != qtDriver) {
             for (SqlCommand* c : m_commands)
                 c->release();
             QSqlDatabase::removeDatabase(m_connectionName);
@@ -250,11 +189,12 @@ void SDatabase::doConnect()
     }
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
-                          : QSqlDatabase::addDatabase(QLatin1String(d->qtDriver), m_connectionName);
+                          : QSqlDatabase::addDatabase(qtDriver, m_connectionName);
     if (!db.isValid())
-        DatabaseError(QStringLiteral("Cannot load the database driver for DriverID '%1' (%2)")
-                          .arg(id, QLatin1String(d->qtDriver)));
-    configure(db, login);
+        DatabaseError(QStringLiteral("Cannot load the database driver for DriverID '%1' (%2)").arg(id, qtDriver));
+    db.setUserName(login.Values(QStringLiteral("USER_NAME")));
+    db.setPassword(login.Values(QStringLiteral("PASSWORD")));
+    dialect.Configure(db, login, *this);
     // Decimals arrive as doubles, as the map rules promise.
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!db.open()) {
@@ -267,13 +207,11 @@ void SDatabase::doConnect()
     // The driver has what it needs; the connection object need not keep the password.
     db.setPassword(QString());
     m_inTransaction = false;
-    if (d->dialect == Dialect::SQLite) {
-        try {
-            sqlsupport::installSqliteFunctions(db);
-        } catch (const EDatabaseError& e) {
-            db.close();
-            DatabaseError(e.Message());
-        }
+    try {
+        dialect.Opened(db);
+    } catch (const EDatabaseError& e) {
+        db.close();
+        DatabaseError(e.Message());
     }
     if (AfterConnect) {
         try {
@@ -291,7 +229,9 @@ void SDatabase::doDisconnect()
         BeforeDisconnect(this);
     for (SqlCommand* c : m_commands)
         c->release();
-    {
+    if (m_recordingConnected) {
+        m_recordingConnected = false;
+    } else {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (m_inTransaction)
             db.rollback();
@@ -304,6 +244,8 @@ void SDatabase::doDisconnect()
 
 QSqlDatabase SDatabase::Connection()
 {
+    if (Recording())
+        DatabaseError(QStringLiteral("The connection only records its statements"));
     if (!Connected())
         doConnect();
     return QSqlDatabase::database(m_connectionName, false);
@@ -311,6 +253,11 @@ QSqlDatabase SDatabase::Connection()
 
 int SDatabase::ExecSQL(const QString& sql)
 {
+    if (!Connected())
+        doConnect();
+    Sent(sql);
+    if (Recording())
+        return 0;
     QSqlDatabase db = Connection();
     QSqlQuery q(db);
     if (!q.exec(sql))
@@ -321,11 +268,16 @@ int SDatabase::ExecSQL(const QString& sql)
 int SDatabase::ExecSQL(const QString& sql, const TParams& params)
 {
     const TParsedSql parsed = TParams::Parse(sql);
+    if (!Connected())
+        doConnect();
+    Sent(sql);
+    if (Recording())
+        return 0;
     QSqlDatabase db = Connection();
     QSqlQuery q(db);
     if (!q.prepare(parsed.Text))
         DatabaseError(sqlsupport::errorText(q, Secret()));
-    sqlsupport::bindMarkers(q, parsed.Markers, params, SqlDialect(), ErrorPrefix());
+    sqlsupport::bindMarkers(q, parsed.Markers, params, Dialect(), ErrorPrefix());
     if (!q.exec())
         DatabaseError(sqlsupport::errorText(q, Secret()));
     return q.numRowsAffected();
@@ -345,9 +297,15 @@ int SDatabase::ExecSQL(const QString& sql, const std::vector<Variant>& values)
 
 void SDatabase::StartTransaction()
 {
-    QSqlDatabase db = Connection();
     if (m_inTransaction)
         DatabaseError(QStringLiteral("A transaction is already active"));
+    if (Recording()) {
+        if (!Connected())
+            doConnect();
+        m_inTransaction = true;
+        return;
+    }
+    QSqlDatabase db = Connection();
     if (!db.transaction())
         DatabaseError(sqlsupport::errorText(db, Secret()));
     m_inTransaction = true;
@@ -357,8 +315,10 @@ void SDatabase::Commit()
 {
     if (!m_inTransaction)
         DatabaseError(QStringLiteral("No transaction is active"));
-    QSqlDatabase db = Connection();
     m_inTransaction = false;
+    if (Recording())
+        return;
+    QSqlDatabase db = Connection();
     if (!db.commit())
         DatabaseError(sqlsupport::errorText(db, Secret()));
 }
@@ -367,8 +327,10 @@ void SDatabase::Rollback()
 {
     if (!m_inTransaction)
         DatabaseError(QStringLiteral("No transaction is active"));
-    QSqlDatabase db = Connection();
     m_inTransaction = false;
+    if (Recording())
+        return;
+    QSqlDatabase db = Connection();
     if (!db.rollback())
         DatabaseError(sqlsupport::errorText(db, Secret()));
 }

@@ -31,7 +31,8 @@
 class QSqlDatabase;
 class TParams;
 class SqlCommand;
-namespace sqlsupport { enum class Dialect : int; }
+class SqlDialect;
+class TSQLMonitor;
 
 // A type the driver reports and the type the datasets see instead.
 struct TMapRule {
@@ -86,6 +87,13 @@ class SDatabase : public TComponent {
     void Rollback();
     bool InTransaction() const { return m_inTransaction; }
 
+    // Every statement text this connection and the datasets on it send goes to monitor
+    // (nullptr: none; not owned). Setting it closes the connection: a monitor that does not
+    // execute makes it a recorder that never reaches a server (see TSQLMonitor).
+    void SetMonitor(TSQLMonitor* monitor);
+    TSQLMonitor* Monitor() const { return m_monitor; }
+    bool Recording() const;
+
     std::vector<TMapRule>& MapRules() { return m_mapRules; }
     const std::vector<TMapRule>& MapRules() const { return m_mapRules; }
 
@@ -93,15 +101,18 @@ class SDatabase : public TComponent {
     TLoginEvent OnLogin;
 
     // --- for the datasets of this layer
-    // The open connection (opening it first).
+    // The open connection (opening it first); a recording connection has none (EDatabaseError).
     QSqlDatabase Connection();
     const QString& ConnectionName() const { return m_connectionName; }
-    sqlsupport::Dialect SqlDialect() const;
+    // The engine's dialect, by DriverID; an unknown one raises EDatabaseError.
+    const SqlDialect& Dialect() const;
     // What an error text must never show.
     QString Secret() const { return m_params.Values(QStringLiteral("PASSWORD")); }
     // "<name>: " or "".
     QString ErrorPrefix() const;
     [[noreturn]] void DatabaseError(const QString& message) const;
+    // Tells the monitor about a statement about to run.
+    void Sent(const QString& text) const;
 
 private:
     friend class SqlCommand;
@@ -111,12 +122,13 @@ private:
     QString param(const QString& key) const;
     void doConnect();
     void doDisconnect();
-    void configure(QSqlDatabase& db, const TStringList& params) const;
 
     TStringList m_params;
     bool m_loginPrompt = false;
     bool m_inTransaction = false;
     bool m_connectWhenLoaded = false;
+    bool m_recordingConnected = false;
+    TSQLMonitor* m_monitor = nullptr;
     QString m_connectionName;
     std::vector<TMapRule> m_mapRules;
     std::vector<SqlCommand*> m_commands;   // statements prepared on this connection

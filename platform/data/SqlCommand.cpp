@@ -9,6 +9,16 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+namespace {
+
+// The lines as written: the list's text ends with a line break the statement does not need.
+QString sentText(const QString& text)
+{
+    return text.endsWith(QLatin1String("\r\n")) ? text.chopped(2) : text;
+}
+
+} // namespace
+
 SqlCommand::SqlCommand() = default;
 
 SqlCommand::~SqlCommand()
@@ -53,6 +63,8 @@ SDatabase& SqlCommand::requireDatabase(const QString& errorPrefix) const
 
 void SqlCommand::prepare(const QString& errorPrefix)
 {
+    if (requireDatabase(errorPrefix).Recording())
+        return;
     ready(errorPrefix, false);
 }
 
@@ -76,13 +88,35 @@ QSqlQuery& SqlCommand::ready(const QString& errorPrefix, bool bind)
         m_query = std::move(q);
     }
     if (bind)
-        sqlsupport::bindMarkers(*m_query, m_markers, m_params, db.SqlDialect(), errorPrefix);
+        sqlsupport::bindMarkers(*m_query, m_markers, m_params, db.Dialect(), errorPrefix);
     return *m_query;
+}
+
+bool SqlCommand::recorded(const QString& errorPrefix)
+{
+    SDatabase& db = requireDatabase(errorPrefix);
+    if (!db.Recording())
+        return false;
+    const QString text = m_sql.Text();
+    if (text.trimmed().isEmpty())
+        throw EDatabaseError(errorPrefix + QStringLiteral("No SQL statement available"));
+    params();
+    if (!db.Connected())
+        db.Open();
+    db.Sent(sentText(text));
+    m_rowsAffected = 0;
+    return true;
 }
 
 void SqlCommand::open(TFieldDefs& defs, RecordStore& rows, const QString& errorPrefix)
 {
+    if (recorded(errorPrefix)) {
+        defs.Clear();
+        rows.Reset(0);
+        return;
+    }
     QSqlQuery& q = ready(errorPrefix);
+    m_db->Sent(sentText(m_preparedText));
     if (!q.exec())
         throw EDatabaseError(errorPrefix + sqlsupport::errorText(q, m_db->Secret()));
     if (!q.isSelect()) {
@@ -90,7 +124,7 @@ void SqlCommand::open(TFieldDefs& defs, RecordStore& rows, const QString& errorP
         throw EDatabaseError(errorPrefix + QStringLiteral("The statement returns no result set"));
     }
     try {
-        sqlsupport::readResult(q, m_db->SqlDialect(), m_db->MapRules(), defs, rows);
+        sqlsupport::readResult(q, m_db->Dialect(), m_db->MapRules(), defs, rows);
     } catch (const EDatabaseError& e) {
         q.finish();
         throw EDatabaseError(errorPrefix + e.Message());
@@ -101,7 +135,10 @@ void SqlCommand::open(TFieldDefs& defs, RecordStore& rows, const QString& errorP
 
 int SqlCommand::exec(const QString& errorPrefix)
 {
+    if (recorded(errorPrefix))
+        return 0;
     QSqlQuery& q = ready(errorPrefix);
+    m_db->Sent(sentText(m_preparedText));
     if (!q.exec())
         throw EDatabaseError(errorPrefix + sqlsupport::errorText(q, m_db->Secret()));
     m_rowsAffected = q.numRowsAffected();

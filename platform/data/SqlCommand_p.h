@@ -44,6 +44,8 @@ public:
 
 private:
     QSqlQuery& ready(const QString& errorPrefix, bool bind = true);
+    // On a recording connection: hands the text to the monitor and returns true.
+    bool recorded(const QString& errorPrefix);
     SDatabase& requireDatabase(const QString& errorPrefix) const;
 
     SDatabase* m_db = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/RecordStore.h"
 #include "data/SDatabase.h"
+#include "data/SqlDialect.h"
 #include "data/TFieldDefs.h"
 #include "data/TParams.h"
 #include "rtl/Exception.h"
@@ -25,111 +26,8 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
 
-// Native type of a column as the driver describes it, before the map rules.
-struct ColumnType {
-    TFieldType type = ftUnknown;
-    int size = 0;
-};
-
-int sizeIn(const QString& decl)
-{
-    static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)"));
-    const auto m = re.match(decl);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// SQLite keeps the declared type of each table column; QtSql folds most of them to text, so
-// it is read from the statement through the same libsqlite3 the driver uses.
-ColumnType fromSqliteDecl(const QString& declared)
-{
-    const QString d = declared.trimmed().toUpper();
-    if (d.isEmpty())
-        return {};
-    const int n = sizeIn(d);
-    if (d.contains(QLatin1String("INT"))) {
-        if (d.startsWith(QLatin1String("BIGINT")) || d.startsWith(QLatin1String("INT8")))
-            return {ftLargeint, 0};
-        if (d.startsWith(QLatin1String("SMALLINT")) || d.startsWith(QLatin1String("INT2"))
-            || d.startsWith(QLatin1String("TINYINT")))
-            return {ftSmallint, 0};
-        return {ftInteger, 0};
-    }
-    if (d.startsWith(QLatin1String("DECIMAL")) || d.startsWith(QLatin1String("NUMERIC"))
-        || d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("MONEY")))
-        return {ftFMTBcd, 0};
-    if (d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("FLOAT"))
-        || d.startsWith(QLatin1String("DOUBLE")))
-        return {ftFloat, 0};
-    if (d.startsWith(QLatin1String("TIMESTAMP")) || d.startsWith(QLatin1String("DATETIME")))
-        return {ftTimeStamp, 0};
-    if (d == QLatin1String("DATE"))
-        return {ftDate, 0};
-    if (d.startsWith(QLatin1String("TIME")))
-        return {ftTime, 0};
-    if (d.startsWith(QLatin1String("BOOL")))
-        return {ftBoolean, 0};
-    if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BINARY"))
-        || d.startsWith(QLatin1String("BYTEA")))
-        return {ftBlob, 0};
-    const bool varying = d.contains(QLatin1String("VAR")) || d.contains(QLatin1String("VARYING"));
-    if (n > 0 && (varying || d.contains(QLatin1String("CHAR"))))
-        return {varying ? ftWideString : ftFixedWideChar, n};
-    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("TEXT"))
-        || d.contains(QLatin1String("CLOB")))
-        return {ftMemo, 0};
-    return {};
-}
-
-// PostgreSQL reports the type's oid.
-ColumnType fromPgOid(int oid, int length)
-{
-    switch (oid) {
-    case 16: return {ftBoolean, 0};
-    case 17: return {ftBlob, 0};
-    case 18: return {ftFixedWideChar, 1};
-    case 19: return {ftWideString, 63};
-    case 20: return {ftLargeint, 0};
-    case 21: return {ftSmallint, 0};
-    case 23: case 26: return {ftInteger, 0};
-    case 25: return {ftMemo, 0};
-    case 700: case 701: return {ftFloat, 0};
-    case 790: return {ftCurrency, 0};
-    case 1042: return length > 0 ? ColumnType{ftFixedWideChar, length} : ColumnType{ftMemo, 0};
-    case 1043: return length > 0 ? ColumnType{ftWideString, length} : ColumnType{ftMemo, 0};
-    case 1082: return {ftDate, 0};
-    case 1083: case 1266: return {ftTime, 0};
-    case 1114: case 1184: return {ftTimeStamp, 0};
-    case 1700: return {ftFMTBcd, 0};
-    default: return {};
-    }
-}
-
-// ODBC reports its SQL type codes.
-ColumnType fromOdbcType(int sqlType, int length)
-{
-    auto text = [length](TFieldType t) {
-        return length > 0 && length <= 8000 ? ColumnType{t, length} : ColumnType{ftMemo, 0};
-    };
-    switch (sqlType) {
-    case 1: case -8: return text(ftFixedWideChar);
-    case 12: case -9: return text(ftWideString);
-    case -1: case -10: return {ftMemo, 0};
-    case 2: case 3: return {ftFMTBcd, 0};
-    case 4: return {ftInteger, 0};
-    case 5: case -6: return {ftSmallint, 0};
-    case -5: return {ftLargeint, 0};
-    case 6: case 7: case 8: return {ftFloat, 0};
-    case -7: return {ftBoolean, 0};
-    case 9: case 91: return {ftDate, 0};
-    case 10: case 92: return {ftTime, 0};
-    case 11: case 93: return {ftTimeStamp, 0};
-    case -2: case -3: case -4: return {ftBlob, 0};
-    default: return {};
-    }
-}
-
 // What the value itself tells, for expressions and unknown types.
-ColumnType fromMetaType(int typeId)
+SqlColumnType fromMetaType(int typeId)
 {
     switch (typeId) {
     case QMetaType::Bool: return {ftBoolean, 0};
@@ -157,28 +55,6 @@ TFieldType applyRules(TFieldType type, const std::vector<TMapRule>& rules)
             return r.TargetDataType == ftString ? ftFixedChar : r.TargetDataType;
     }
     return type;
-}
-
-using DeclTypeFn = const char* (*)(void*, int);
-
-DeclTypeFn sqliteDeclType()
-{
-    static const DeclTypeFn fn = [] {
-        QLibrary lib(QStringLiteral("sqlite3"), 0);
-        return reinterpret_cast<DeclTypeFn>(lib.resolve("sqlite3_column_decltype"));
-    }();
-    return fn;
-}
-
-void* sqliteStatement(const QSqlQuery& query)
-{
-    const QSqlResult* result = query.result();
-    if (!result)
-        return nullptr;
-    const QVariant h = result->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<void* const*>(h.constData());
 }
 
 [[noreturn]] void badValue(const QVariant& v, const QString& column, const char* what)
@@ -323,36 +199,11 @@ Variant toVariant(const QVariant& v, TFieldType type, const QString& column)
     }
 }
 
-QString isoText(TDateTime value, TFieldType declared)
+// An empty text is a text: the drivers would send a null QString as NULL.
+QVariant textValue(const Variant& value)
 {
-    const QDateTime dt = toQDateTime(value);
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    const QString date = QStringLiteral("%1-%2-%3").arg(d.year(), 4, 10, QLatin1Char('0'))
-                             .arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
-    const QString time = QStringLiteral("%1:%2:%3.%4").arg(t.hour(), 2, 10, QLatin1Char('0'))
-                             .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'))
-                             .arg(t.msec(), 3, 10, QLatin1Char('0'));
-    if (declared == ftDate)
-        return date;
-    if (declared == ftTime)
-        return time;
-    return date + QLatin1Char(' ') + time;
-}
-
-QVariant dateValue(const Variant& v, TFieldType declared, Dialect dialect)
-{
-    const TDateTime t = v.ToDate();
-    // Text keeps the wall-clock value: SQLite stores dates as text, and PostgreSQL casts the
-    // literal to the column's type without a time-zone shift.
-    if (dialect == Dialect::SQLite || dialect == Dialect::PostgreSQL)
-        return isoText(t, declared);
-    const QDateTime dt = toQDateTime(t);
-    if (declared == ftDate)
-        return dt.date();
-    if (declared == ftTime)
-        return dt.time();
-    return dt;
+    const QString text = value.ToString();
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
 }
 
 QMetaType nullType(TFieldType declared)
@@ -405,7 +256,7 @@ QDateTime toQDateTime(TDateTime value)
     return QDateTime(kEpoch.addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
 }
 
-QVariant toSqlValue(const Variant& value, TFieldType declared, Dialect dialect)
+QVariant toSqlValue(const Variant& value, TFieldType declared, const SqlDialect& dialect)
 {
     if (value.IsEmptyOrNull())
         return QVariant(nullType(declared));
@@ -419,12 +270,12 @@ QVariant toSqlValue(const Variant& value, TFieldType declared, Dialect dialect)
     case ftBoolean:
         return value.ToBool();
     case ftDate: case ftTime: case ftDateTime: case ftTimeStamp:
-        return dateValue(value, declared, dialect);
+        return dialect.DateValue(value.ToDate(), declared);
     case ftBlob: case ftBytes: case ftVarBytes: case ftGraphic:
         return value.ToBytes();
     case ftString: case ftFixedChar: case ftWideString: case ftFixedWideChar: case ftMemo:
     case ftWideMemo: case ftFmtMemo:
-        return value.ToString();
+        return textValue(value);
     default:
         break;
     }
@@ -438,16 +289,16 @@ QVariant toSqlValue(const Variant& value, TFieldType declared, Dialect dialect)
     case varSingle: case varDouble: case varCurrency:
         return value.ToDouble();
     case varDate:
-        return dateValue(value, ftDateTime, dialect);
+        return dialect.DateValue(value.ToDate(), ftDateTime);
     case varBoolean:
         return value.ToBool();
     default:
-        return value.ToString();
+        return textValue(value);
     }
 }
 
 void bindMarkers(QSqlQuery& query, const QStringList& markers, const TParams& params,
-                 Dialect dialect, const QString& errorPrefix)
+                 const SqlDialect& dialect, const QString& errorPrefix)
 {
     for (int i = 0; i < markers.size(); ++i) {
         const TParam* p = params.FindParam(markers[i]);
@@ -461,35 +312,13 @@ void bindMarkers(QSqlQuery& query, const QStringList& markers, const TParams& pa
     }
 }
 
-void readResult(QSqlQuery& query, Dialect dialect, const std::vector<TMapRule>& rules,
+void readResult(QSqlQuery& query, const SqlDialect& dialect, const std::vector<TMapRule>& rules,
                 TFieldDefs& defs, RecordStore& rows)
 {
     const QSqlRecord rec = query.record();
     const int columns = rec.count();
-    std::vector<ColumnType> types(static_cast<size_t>(columns));
-
-    DeclTypeFn declType = nullptr;
-    void* stmt = nullptr;
-    if (dialect == Dialect::SQLite) {
-        stmt = sqliteStatement(query);
-        declType = sqliteDeclType();
-        if (!stmt || !declType)
-            throw EDatabaseError(QStringLiteral("The column types of an SQLite result cannot be read"));
-    }
-    for (int c = 0; c < columns; ++c) {
-        const QSqlField f = rec.field(c);
-        ColumnType t;
-        switch (dialect) {
-        case Dialect::SQLite: {
-            const char* d = declType(stmt, c);
-            t = fromSqliteDecl(d ? QString::fromUtf8(d) : QString());
-            break;
-        }
-        case Dialect::PostgreSQL: t = fromPgOid(f.typeID(), f.length()); break;
-        case Dialect::SqlServer: case Dialect::Oracle: t = fromOdbcType(f.typeID(), f.length()); break;
-        }
-        types[size_t(c)] = t;
-    }
+    std::vector<SqlColumnType> types = dialect.ColumnTypes(query);
+    types.resize(static_cast<size_t>(columns));
 
     std::vector<QVariant> raw;
     int rowCount = 0;
@@ -503,7 +332,7 @@ void readResult(QSqlQuery& query, Dialect dialect, const std::vector<TMapRule>& 
 
     // Expressions carry no declared type: take the values' own, and the longest text as size.
     for (int c = 0; c < columns; ++c) {
-        ColumnType& t = types[size_t(c)];
+        SqlColumnType& t = types[size_t(c)];
         if (t.type != ftUnknown)
             continue;
         int typeId = rec.field(c).metaType().id();
@@ -512,7 +341,7 @@ void readResult(QSqlQuery& query, Dialect dialect, const std::vector<TMapRule>& 
             const QVariant& v = raw[size_t(r) * size_t(columns) + size_t(c)];
             if (v.isNull())
                 continue;
-            if (dialect == Dialect::SQLite)
+            if (dialect.TypesFromValues())
                 typeId = v.typeId();
             if (v.typeId() == QMetaType::QString)
                 longest = std::max(longest, int(v.toString().size()));
@@ -654,26 +483,63 @@ void installSqliteFunctions(const QSqlDatabase& db)
         throw EDatabaseError(QStringLiteral("The SQL function CHR cannot be installed on the SQLite connection"));
 }
 
-QString savepointSql(const QString& name, Dialect dialect)
+QString isoText(TDateTime value, TFieldType declared)
 {
-    return dialect == Dialect::SqlServer ? QStringLiteral("SAVE TRANSACTION ") + name
-                                         : QStringLiteral("SAVEPOINT ") + name;
+    const QDateTime dt = toQDateTime(value);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    const QString date = QStringLiteral("%1-%2-%3").arg(d.year(), 4, 10, QLatin1Char('0'))
+                             .arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
+    const QString time = QStringLiteral("%1:%2:%3.%4").arg(t.hour(), 2, 10, QLatin1Char('0'))
+                             .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'))
+                             .arg(t.msec(), 3, 10, QLatin1Char('0'));
+    if (declared == ftDate)
+        return date;
+    if (declared == ftTime)
+        return time;
+    return date + QLatin1Char(' ') + time;
 }
 
-QString rollbackToSql(const QString& name, Dialect dialect)
+
+// ODBC reports its SQL type codes.
+static SqlColumnType fromOdbcType(int sqlType, int length)
 {
-    switch (dialect) {
-    case Dialect::SqlServer: return QStringLiteral("ROLLBACK TRANSACTION ") + name;
-    case Dialect::Oracle: return QStringLiteral("ROLLBACK TO ") + name;
-    default: return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+    auto text = [length](TFieldType t) {
+        return length > 0 && length <= 8000 ? SqlColumnType{t, length} : SqlColumnType{ftMemo, 0};
+    };
+    switch (sqlType) {
+    case 1: case -8: return text(ftFixedWideChar);
+    case 12: case -9: return text(ftWideString);
+    case -1: case -10: return {ftMemo, 0};
+    case 2: case 3: return {ftFMTBcd, 0};
+    case 4: return {ftInteger, 0};
+    case 5: case -6: return {ftSmallint, 0};
+    case -5: return {ftLargeint, 0};
+    case 6: case 7: case 8: return {ftFloat, 0};
+    case -7: return {ftBoolean, 0};
+    case 9: case 91: return {ftDate, 0};
+    case 10: case 92: return {ftTime, 0};
+    case 11: case 93: return {ftTimeStamp, 0};
+    case -2: case -3: case -4: return {ftBlob, 0};
+    default: return {};
     }
 }
 
-QString releaseSql(const QString& name, Dialect dialect)
+
+QString odbcValue(const QString& value)
 {
-    if (dialect == Dialect::SqlServer || dialect == Dialect::Oracle)
-        return QString();
-    return QStringLiteral("RELEASE SAVEPOINT ") + name;
+    QString v = value;
+    v.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+std::vector<SqlColumnType> odbcColumnTypes(const QSqlQuery& query)
+{
+    const QSqlRecord rec = query.record();
+    std::vector<SqlColumnType> types;
+    for (int c = 0; c < rec.count(); ++c)
+        types.push_back(fromOdbcType(rec.field(c).typeID(), rec.field(c).length()));
+    return types;
 }
 
 } // namespace sqlsupport

@@ -1,7 +1,7 @@
 #pragma once
-// What SDatabase, SQuery and TADQuery share on top of QtSql: the driver families, values
-// between Variant and QVariant, reading a result into field definitions and rows under the
-// connection's map rules, and statement texts that name columns safely.
+// What SDatabase, SQuery and TADQuery share on top of QtSql (what differs per engine lives in
+// SqlDialect): values between Variant and QVariant, reading a result into field definitions and
+// rows under the connection's map rules, and statement texts that name columns safely.
 #include "data/DataTypes.h"
 #include "rtl/Types.h"
 #include "rtl/Variant.h"
@@ -19,10 +19,10 @@ class TFieldDefs;
 class TParams;
 
 struct TMapRule;
+struct SqlColumnType;
+class SqlDialect;
 
 namespace sqlsupport {
-
-enum class Dialect : int { SQLite, PostgreSQL, SqlServer, Oracle };
 
 TDateTime fromQDateTime(const QDateTime& value);
 TDateTime fromQDate(const QDate& value);
@@ -31,15 +31,15 @@ QDateTime toQDateTime(TDateTime value);
 
 // The value to bind for a parameter of the given declared type (ftUnknown: by the value's
 // own type). Null and Empty bind as null.
-QVariant toSqlValue(const Variant& value, TFieldType declared, Dialect dialect);
+QVariant toSqlValue(const Variant& value, TFieldType declared, const SqlDialect& dialect);
 
 // Binds the parameter of each '?' marker, in order; a marker without a parameter of that name
 // raises EDatabaseError "Parameter '<name>' not found".
 void bindMarkers(QSqlQuery& query, const QStringList& markers, const TParams& params,
-                 Dialect dialect, const QString& errorPrefix);
+                 const SqlDialect& dialect, const QString& errorPrefix);
 
 // Fills defs and rows from the active result of query (which is read to its end).
-void readResult(QSqlQuery& query, Dialect dialect, const std::vector<TMapRule>& rules,
+void readResult(QSqlQuery& query, const SqlDialect& dialect, const std::vector<TMapRule>& rules,
                 TFieldDefs& defs, RecordStore& rows);
 
 // The driver's message of the last error of query or db, with secret removed wherever it
@@ -58,9 +58,12 @@ QString checkedIdentifier(const QString& name);
 // installed.
 void installSqliteFunctions(const QSqlDatabase& db);
 
-// Savepoint statements; Oracle and SQL Server spell them their own way.
-QString savepointSql(const QString& name, Dialect dialect);
-QString rollbackToSql(const QString& name, Dialect dialect);
-QString releaseSql(const QString& name, Dialect dialect);   // empty where there is none
+// A date-time as "yyyy-mm-dd hh:nn:ss.zzz" (only the date or the time part for those types).
+QString isoText(TDateTime value, TFieldType declared);
+
+// ODBC: a connection-string value in braces, so that a ';' in it cannot add a keyword; the
+// column types from the SQL type codes the driver reports.
+QString odbcValue(const QString& value);
+std::vector<SqlColumnType> odbcColumnTypes(const QSqlQuery& query);
 
 } // namespace sqlsupport

@@ -2,6 +2,7 @@
 
 #include "data/SDatabase.h"
 #include "data/SqlCommand_p.h"
+#include "data/SqlDialect.h"
 #include "data/SqlSupport_p.h"
 #include "data/TField.h"
 #include "rtl/Exception.h"
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <limits>
 
 namespace {
 
@@ -226,7 +229,7 @@ bool TADQuery::beginWork(const QString& savepoint)
     if (own)
         db->StartTransaction();
     else
-        runPlain(sqlsupport::savepointSql(savepoint, db->SqlDialect()));
+        runPlain(db->Dialect().SavepointSql(savepoint));
     return own;
 }
 
@@ -235,7 +238,7 @@ void TADQuery::commitWork(bool own, const QString& savepoint)
     SDatabase* db = Connection();
     if (own)
         db->Commit();
-    else if (const QString rel = sqlsupport::releaseSql(savepoint, db->SqlDialect()); !rel.isEmpty())
+    else if (const QString rel = db->Dialect().ReleaseSql(savepoint); !rel.isEmpty())
         runPlain(rel);
 }
 
@@ -247,7 +250,7 @@ void TADQuery::rollbackWork(bool own, const QString& savepoint)
         db->Rollback();
         return;
     }
-    runPlain(sqlsupport::rollbackToSql(savepoint, db->SqlDialect()));
+    runPlain(db->Dialect().RollbackToSql(savepoint));
     commitWork(own, savepoint);
 }
 
@@ -267,6 +270,9 @@ QString TADQuery::tableName()
 void TADQuery::runPlain(const QString& sql)
 {
     SDatabase* db = Connection();
+    db->Sent(sql);
+    if (db->Recording())
+        return;
     QSqlQuery q(db->Connection());
     if (!q.exec(sql))
         DatabaseError(sqlsupport::errorText(q, db->Secret()));
@@ -325,10 +331,8 @@ Variant TADQuery::write(Statements& statements, ChangeKind kind, const std::vect
             binds.push_back(values[size_t(c)]);
             types.push_back(defs[c].DataType);
         }
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-        if (autoInc >= 0 && db->SqlDialect() == sqlsupport::Dialect::PostgreSQL)
-            sql += QStringLiteral(" RETURNING ") + sqlsupport::checkedIdentifier(defs[autoInc].Name);
+        sql = db->Dialect().InsertSql(table, names, marks,
+                                      autoInc >= 0 ? sqlsupport::checkedIdentifier(defs[autoInc].Name) : QString());
         break;
     }
     case ChangeKind::Modify: {
@@ -350,6 +354,10 @@ Variant TADQuery::write(Statements& statements, ChangeKind kind, const std::vect
         break;
     }
 
+    db->Sent(sql);
+    if (db->Recording())
+        return Variant();
+    const SqlDialect& dialect = db->Dialect();
     std::unique_ptr<QSqlQuery>& slot = statements[sql];
     if (!slot) {
         auto fresh = std::make_unique<QSqlQuery>(db->Connection());
@@ -359,7 +367,7 @@ Variant TADQuery::write(Statements& statements, ChangeKind kind, const std::vect
     }
     QSqlQuery& q = *slot;
     for (size_t i = 0; i < binds.size(); ++i)
-        q.bindValue(int(i), sqlsupport::toSqlValue(binds[i], types[i], db->SqlDialect()));
+        q.bindValue(int(i), sqlsupport::toSqlValue(binds[i], types[i], dialect));
     if (!q.exec())
         DatabaseError(sqlsupport::errorText(q, db->Secret()));
     if (kind != ChangeKind::Insert) {
@@ -372,23 +380,15 @@ Variant TADQuery::write(Statements& statements, ChangeKind kind, const std::vect
     }
     if (autoInc < 0)
         return Variant();
-    QVariant id;
-    switch (db->SqlDialect()) {
-    case sqlsupport::Dialect::PostgreSQL:
-        if (q.next())
-            id = q.value(0);
-        q.finish();
-        break;
-    case sqlsupport::Dialect::SQLite:
-        // An SQLite auto-increment column is the row id.
-        id = q.lastInsertId();
-        break;
-    default:
-        break;
-    }
-    bool ok = false;
-    const qint64 n = id.toLongLong(&ok);
-    return ok ? Variant(int(n)) : Variant();
+    const Variant id = dialect.InsertedIdentity(q);
+    if (id.IsEmpty())
+        return id;
+    // The field holds 32 bits: a larger number would land as another row's number.
+    const qint64 n = id.ToInt64();
+    if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        DatabaseError(QStringLiteral("The server numbered the new row %1, beyond the 32-bit range of field '%2'")
+                          .arg(n).arg(defs[autoInc].Name));
+    return Variant(int(n));
 }
 
 int TADQuery::ApplyUpdates(int maxErrors)
@@ -401,18 +401,18 @@ int TADQuery::ApplyUpdates(int maxErrors)
     if (todo.empty())
         return 0;
     const bool own = beginWork(kApplySavepoint);
-    const sqlsupport::Dialect dialect = Connection()->SqlDialect();
+    const SqlDialect& dialect = Connection()->Dialect();
 
     int errors = 0;
     std::vector<Change*> written;
     std::vector<std::pair<int, Variant>> numbers;   // server numbers, shown once committed
     Statements statements;
-    const QString release = sqlsupport::releaseSql(kChangeSavepoint, dialect);
+    const QString release = dialect.ReleaseSql(kChangeSavepoint);
     try {
         for (Change* c : todo) {
             // Each change in a savepoint of its own: PostgreSQL refuses every statement of a
             // transaction after a failed one, and a failed change must leave nothing behind.
-            runPlain(sqlsupport::savepointSql(kChangeSavepoint, dialect));
+            runPlain(dialect.SavepointSql(kChangeSavepoint));
             try {
                 std::vector<Variant> values;
                 if (c->kind != ChangeKind::Delete) {
@@ -426,7 +426,7 @@ int TADQuery::ApplyUpdates(int maxErrors)
                     runPlain(release);
                 written.push_back(c);
             } catch (const EDatabaseError& e) {
-                runPlain(sqlsupport::rollbackToSql(kChangeSavepoint, dialect));
+                runPlain(dialect.RollbackToSql(kChangeSavepoint));
                 static const char* const kinds[] = {"Insert", "Update", "Delete"};
                 m_updateErrors << QStringLiteral("%1 of row %2: %3")
                                       .arg(QLatin1String(kinds[int(c->kind)])).arg(c->row + 1).arg(e.Message());
@@ -460,4 +460,15 @@ void TADQuery::CommitUpdates()
 {
     m_changes.clear();
     m_updateErrors.clear();
+}
+
+std::vector<std::vector<Variant>> TADQuery::PendingInserts() const
+{
+    std::vector<std::vector<Variant>> rows;
+    for (const Change& c : m_changes)
+        if (c.kind == ChangeKind::Insert && !c.applied) {
+            const Variant* r = Records().Row(c.row);
+            rows.emplace_back(r, r + Records().ColumnCount());
+        }
+    return rows;
 }

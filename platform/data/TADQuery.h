@@ -72,6 +72,8 @@ class TADQuery : public TDataSet {
     int ApplyUpdates(int maxErrors = -1);
     // Empties the change log.
     void CommitUpdates();
+    // The values (in FieldDefs order) of the rows whose insert no apply has written yet.
+    std::vector<std::vector<Variant>> PendingInserts() const;
     const QStringList& UpdateErrors() const { return m_updateErrors; }
 
 protected:

@@ -59,6 +59,19 @@ TEST(NumberRoutinesTest, ToAMultipleOfAStep)
     EXPECT_THROW(G::RedondearValor(0, 0, trNormal), EInvalidOp);
 }
 
+TEST(NumberRoutinesTest, StepTimesTheDoubleQuotientIsFormedInExtendedPrecision)
+{
+    // -1001.5 / 3 stored as a double, times 3: in extended precision the product keeps the
+    // quotient's last bits; taken in double it would round back to -1001.5.
+    const double quotient = static_cast<double>(-1001.5L / 3);
+    const Extended expected = 3.0L * static_cast<Extended>(quotient);
+    ASSERT_NE(expected, -1001.5L);
+    for (TTipoRedondeo kind : {trNormal, trPorArriba, trPorAbajo}) {
+        EXPECT_EQ(G::RedondearValor(-1001.5L, 3, kind), expected) << int(kind);
+        EXPECT_EQ(digits(G::RedondearValor(-1001.5L, 3, kind)).substr(0, 20), "-1001.49999999999994") << int(kind);
+    }
+}
+
 TEST(NumberRoutinesTest, TwoStepRoundingToCents)
 {
     struct Row { Extended x; Extended expected; };
