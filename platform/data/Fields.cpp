@@ -249,7 +249,7 @@ QString TFloatField::GetText(bool displayText) const
     if (IsNull())
         return QString();
     if (displayText && m_currency && DisplayFormat().isEmpty()) {
-        // The settings' money form for positive amounts; negatives in the plain form.
+        // The settings' money form; an amount that rounds to zero takes the positive shape.
         const TFormatSettings& fs = FormatSettings();
         const double v = AsFloat();
         const double scale = std::pow(10.0, fs.CurrencyDecimals);
@@ -261,22 +261,7 @@ QString TFloatField::GetText(bool displayText) const
         for (int i = int(whole.size()) - 3; i > 0; i -= 3)
             whole.insert(i, fs.ThousandSeparator);
         QString number = frac.isEmpty() ? whole : whole + fs.DecimalSeparator + frac;
-        // The settings' positive and negative money shapes: '$' the symbol, '1' the amount.
-        static const char* const positive[] = {"$1", "1$", "$ 1", "1 $"};
-        static const char* const negative[] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
-                                               "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
-        const char* shape = v < 0 && rounded != 0 ? negative[std::clamp(fs.NegCurrFormat, 0, 15)]
-                                                  : positive[std::clamp(fs.CurrencyFormat, 0, 3)];
-        QString text;
-        for (const char* c = shape; *c; ++c) {
-            if (*c == '$')
-                text += fs.CurrencyString;
-            else if (*c == '1')
-                text += number;
-            else
-                text += QLatin1Char(*c);
-        }
-        return text;
+        return ApplyCurrencyFormat(fs, number, v < 0 && rounded != 0);
     }
     return TNumericField::GetText(displayText);
 }

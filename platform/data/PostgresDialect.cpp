@@ -2,6 +2,7 @@
 
 #include "data/SDatabase.h"
 #include "data/SqlSupport_p.h"
+#include "rtl/HostPort.h"
 #include "rtl/TStringList.h"
 
 #include <QSqlDatabase>
@@ -40,27 +41,13 @@ SqlColumnType fromPgOid(int oid, int length)
 void PostgresDialect::Configure(QSqlDatabase& db, const TStringList& params, const SDatabase& owner) const
 {
     const QString server = params.Values(QStringLiteral("SERVER")).trimmed();
-    // host[:port]; an IPv6 address takes brackets when a port follows ("[::1]:5432").
-    QString host = server;
-    QString port;
-    if (server.startsWith(QLatin1Char('['))) {
-        const int close = server.indexOf(QLatin1Char(']'));
-        if (close < 0 || (close + 1 < server.size() && server.at(close + 1) != QLatin1Char(':')))
-            owner.DatabaseError(QStringLiteral("SERVER '%1' is not host[:port]").arg(server));
-        host = server.mid(1, close - 1);
-        if (close + 1 < server.size())
-            port = server.mid(close + 2);
-    } else if (server.count(QLatin1Char(':')) == 1) {
-        host = server.left(server.indexOf(QLatin1Char(':')));
-        port = server.mid(server.indexOf(QLatin1Char(':')) + 1);
-    }
-    if (!port.isNull()) {
-        bool ok = false;
-        const int number = port.toInt(&ok);
-        if (!ok || number <= 0 || number > 65535)
-            owner.DatabaseError(QStringLiteral("SERVER '%1' has no valid port after ':'").arg(server));
-        db.setPort(number);
-    }
+    const std::optional<THostPort> address = ParseHostPort(server);
+    if (!address)
+        owner.DatabaseError(server.startsWith(QLatin1Char('[')) ? QStringLiteral("SERVER '%1' is not host[:port]").arg(server)
+                                                                : QStringLiteral("SERVER '%1' has no valid port after ':'").arg(server));
+    const QString host = address->Host;
+    if (address->Port)
+        db.setPort(address->Port);
     db.setHostName(host);
     db.setDatabaseName(params.Values(QStringLiteral("DATABASE")).trimmed());
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));

@@ -5,6 +5,7 @@
 #include "remote/TRemoteAppServer.h"
 #include "remote/TRemoteServerHost.h"
 #include "remote/TServerRegistry.h"
+#include "rtl/HostPort.h"
 #include "vcl/ClassRegistry.h"
 
 VELMOR_REGISTER_CLASS(SDCOMConnection, c)
@@ -126,29 +127,16 @@ void SDCOMConnection::doConnect()
         m_server = TServerRegistry::Instance().Create(id);
         m_servedIdentity = id;
     } else {
-        QString host = m_computerName.trimmed();
-        quint16 port = TRemoteServerHost::DefaultPort;
-        QString portText;
-        if (host.startsWith(u'[')) {   // [v6]:port
-            const int close = host.indexOf(u']');
-            if (close < 0)
+        const QString name = m_computerName.trimmed();
+        const std::optional<THostPort> address = ParseHostPort(name);
+        if (!address) {
+            const bool badPort = name.contains(QLatin1String("]:")) || (!name.startsWith(u'[') && name.count(u':') == 1);
+            if (!badPort)
                 throw ERemoteConnectionError(QStringLiteral("Nombre de equipo no válido: \"%1\"").arg(m_computerName));
-            portText = host.mid(close + 1);
-            host = host.mid(1, close - 1);
-            if (!portText.isEmpty() && !portText.startsWith(u':'))
-                throw ERemoteConnectionError(QStringLiteral("Nombre de equipo no válido: \"%1\"").arg(m_computerName));
-            portText = portText.mid(1);
-        } else if (host.count(u':') == 1) {
-            portText = host.section(u':', 1);
-            host = host.section(u':', 0, 0);
+            throw ERemoteConnectionError(QStringLiteral("Puerto no válido en el nombre de equipo \"%1\"").arg(m_computerName));
         }
-        if (!portText.isEmpty() || m_computerName.trimmed().endsWith(u':')) {
-            bool ok = false;
-            const uint p = portText.toUInt(&ok);
-            if (!ok || p == 0 || p > 65535)
-                throw ERemoteConnectionError(QStringLiteral("Puerto no válido en el nombre de equipo \"%1\"").arg(m_computerName));
-            port = quint16(p);
-        }
+        const QString host = address->Host;
+        const quint16 port = address->Port ? address->Port : quint16(TRemoteServerHost::DefaultPort);
         if (host.isEmpty())
             throw ERemoteConnectionError(QStringLiteral("Nombre de equipo no válido: \"%1\"").arg(m_computerName));
         auto remote = std::make_unique<TRemoteAppServer>();

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 bool isInvisible(QChar c)
@@ -159,6 +161,8 @@ QString currencyShape(const QLocale& locale, double amount, const QString& symbo
     return shape.trimmed();
 }
 
+// The platform's money shapes, by CurrencyFormat and NegCurrFormat: '$' the symbol, '1' the
+// amount.
 const char* const kPositiveShapes[4] = {"$1", "1$", "$ 1", "1 $"};
 const char* const kNegativeShapes[16] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
                                          "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
@@ -246,6 +250,22 @@ TFormatSettings TFormatSettings::FromLocale(const QString& localeName)
     fs.CurrencyFormat = shapeIndex(currencyShape(locale, 1.5, fs.CurrencyString), kPositiveShapes, 4, 0);
     fs.NegCurrFormat = shapeIndex(currencyShape(locale, -1.5, fs.CurrencyString), kNegativeShapes, 16, 1);
     return fs;
+}
+
+QString ApplyCurrencyFormat(const TFormatSettings& settings, const QString& number, bool negative)
+{
+    const char* shape = negative ? kNegativeShapes[std::clamp(settings.NegCurrFormat, 0, 15)]
+                                 : kPositiveShapes[std::clamp(settings.CurrencyFormat, 0, 3)];
+    QString text;
+    for (const char* c = shape; *c; ++c) {
+        if (*c == '$')
+            text += settings.CurrencyString;
+        else if (*c == '1')
+            text += number;
+        else
+            text += QLatin1Char(*c);
+    }
+    return text;
 }
 
 TFormatSettings& FormatSettings()

@@ -35,3 +35,7 @@ struct TFormatSettings {
 
 // The one instance of the process.
 TFormatSettings& FormatSettings();
+
+// An amount already written as digits (number, without sign) in the settings' money form:
+// CurrencyFormat's shape for a positive amount, NegCurrFormat's for a negative one.
+QString ApplyCurrencyFormat(const TFormatSettings& settings, const QString& number, bool negative);
