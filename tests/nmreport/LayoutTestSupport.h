@@ -1,0 +1,258 @@
+#pragma once
+// The legacy layouts' tests: the suite's in-process server on a fresh demo database, a window
+// named FrmNmTovex with the connection and CdsTemporal, and a data module named DtmNmTovex with
+// the movement and company datasets the layouts name, each from a resource of the test's own.
+// The window and the data module are made in the module's order (window before the data
+// module here, since the data module's datasets name the window's connection).
+#include "suite/ServerTestSupport.h"
+
+#include "data/TField.h"
+#include "remote/SClientDataSet.h"
+#include "report/TPreparedReport.h"
+#include "report/TQuickRep.h"
+#include "report/UREPORQ2.h"
+#include "vcl/ClassRegistry.h"
+#include "vcl/ResourceLoader.h"
+#include "vcl/ResourceParser.h"
+#include "vcl/TApplication.h"
+#include "vcl/TDataModule.h"
+#include "vcl/TForm.h"
+
+#include <QSqlError>
+
+#include <algorithm>
+#include <map>
+
+// The parameter window's part the layouts use.
+class TTestLayoutWindow : public TComponent {
+    VELMOR_CLASS(TTestLayoutWindow, TComponent)
+    explicit TTestLayoutWindow(TComponent* owner) : TComponent(owner) {}
+    SDCOMConnection* connection() const { return static_cast<SDCOMConnection*>(FindComponent(QStringLiteral("DCOMCnction"))); }
+    SClientDataSet* temporal() const { return static_cast<SClientDataSet*>(FindComponent(QStringLiteral("CdsTemporal"))); }
+};
+
+// The report data module's part the layouts use; names are computed from the line itself.
+class TTestLayoutData : public TComponent {
+    VELMOR_CLASS(TTestLayoutData, TComponent)
+    explicit TTestLayoutData(TComponent* owner) : TComponent(owner) {}
+    void QryNmMovtoCalcFields(TDataSet* ds)
+    {
+        auto text = [ds](const char* f) { return ds->FieldByName(QString::fromLatin1(f))->AsString(); };
+        ds->FieldByName(QStringLiteral("DtfNmbCuenta"))->SetAsString(QStringLiteral("Cta-") + text("COD_CUEN"));
+        ds->FieldByName(QStringLiteral("DtfNmbCcost"))->SetAsString(QStringLiteral("Centro-") + text("COD_CCOS"));
+        ds->FieldByName(QStringLiteral("DtfNmbConcepto"))->SetAsString(QStringLiteral("Concepto-") + text("COD_CONC"));
+        ds->FieldByName(QStringLiteral("DtfNmbEntidad"))->SetAsString(QStringLiteral("Entidad-") + text("COD_CONC"));
+    }
+    SClientDataSet* movto() const { return static_cast<SClientDataSet*>(FindComponent(QStringLiteral("QryNmMovto"))); }
+    SClientDataSet* empresa() const { return static_cast<SClientDataSet*>(FindComponent(QStringLiteral("QryGnEmpre"))); }
+};
+
+namespace layouttest {
+
+inline const char* kWindow = R"(object FrmNmTovex: TTestLayoutWindow
+  object DCOMCnction: SDCOMConnection
+    ServerName = 'VNmZalpo.VNmZalpoDmr'
+  end
+  object CdsTemporal: SClientDataSet
+    ProviderName = 'DtsPTemporal'
+    RemoteServer = DCOMCnction
+  end
+end
+)";
+
+inline const char* kData = R"(object DtmNmTovex: TTestLayoutData
+  object QryNmMovto: SClientDataSet
+    ProviderName = 'DtsPNmMovto'
+    RemoteServer = FrmNmTovex.DCOMCnction
+    OnCalcFields = QryNmMovtoCalcFields
+    object QryNmMovtoCOD_EMPR: TSmallintField
+      FieldName = 'COD_EMPR'
+    end
+    object QryNmMovtoCOD_CONC: TIntegerField
+      FieldName = 'COD_CONC'
+    end
+    object QryNmMovtoCOD_CUEN: TStringField
+      FieldName = 'COD_CUEN'
+      Size = 16
+    end
+    object QryNmMovtoCOD_CCOS: TStringField
+      FieldName = 'COD_CCOS'
+      Size = 16
+    end
+    object QryNmMovtoNIT_TERC: TStringField
+      FieldName = 'NIT_TERC'
+      Size = 17
+    end
+    object QryNmMovtoVAL_TRAN: TFloatField
+      FieldName = 'VAL_TRAN'
+    end
+    object QryNmMovtoNAT_TRAN: TStringField
+      FieldName = 'NAT_TRAN'
+      Size = 1
+    end
+    object QryNmMovtoOBS_ERVA: TStringField
+      FieldName = 'OBS_ERVA'
+      Size = 255
+    end
+    object QryNmMovtoDtfNmbCuenta: TStringField
+      FieldKind = fkCalculated
+      FieldName = 'DtfNmbCuenta'
+      Size = 60
+    end
+    object QryNmMovtoDtfNmbCcost: TStringField
+      FieldKind = fkCalculated
+      FieldName = 'DtfNmbCcost'
+      Size = 40
+    end
+    object QryNmMovtoDtfNmbConcepto: TStringField
+      FieldKind = fkCalculated
+      FieldName = 'DtfNmbConcepto'
+      Size = 60
+    end
+    object QryNmMovtoDtfNmbEntidad: TStringField
+      FieldKind = fkCalculated
+      FieldName = 'DtfNmbEntidad'
+      Size = 60
+    end
+  end
+  object QryGnEmpre: SClientDataSet
+    ProviderName = 'DtsGnEmpre'
+    RemoteServer = FrmNmTovex.DCOMCnction
+  end
+end
+)";
+
+// The movement columns the layouts read; the nature of 'N' lines reads as null.
+inline QString selectLines(const QString& whereAndOrder)
+{
+    return QStringLiteral("SELECT COD_EMPR, COD_CONC, COD_CUEN, COD_CCOS, NIT_TERC, VAL_TRAN, "
+                          "NULLIF(NAT_TRAN, 'N') AS NAT_TRAN, OBS_ERVA FROM NM_SAPMC WHERE ") +
+           whereAndOrder;
+}
+
+// One printed band: its name and its texts from left to right.
+struct PrintedBand {
+    QString name;
+    QStringList texts;
+    QString line() const { return texts.join(QLatin1Char(' ')); }
+};
+
+inline std::vector<PrintedBand> printedBands(TQuickRep& report)
+{
+    std::vector<PrintedBand> out;
+    const TPreparedReport& pages = report.PreparedPages();
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        const auto page = pages.Page(p);
+        for (const PreparedBand& b : page->bands) {
+            std::vector<const PreparedItem*> runs;
+            for (const PreparedItem& item : page->items)
+                if (item.kind == PreparedItemKind::Text && item.y >= b.top - 0.01 && item.y < b.top + b.height - 0.01)
+                    runs.push_back(&item);
+            std::stable_sort(runs.begin(), runs.end(), [](auto* a, auto* c) { return a->x < c->x; });
+            PrintedBand band{b.name, {}};
+            for (const PreparedItem* r : runs)
+                band.texts << r->text;
+            out.push_back(band);
+        }
+    }
+    return out;
+}
+
+inline std::vector<PrintedBand> bandsNamed(TQuickRep& report, const QString& name)
+{
+    std::vector<PrintedBand> out;
+    for (PrintedBand& b : printedBands(report))
+        if (b.name == name)
+            out.push_back(b);
+    return out;
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TVNmZalpoServer::EnsureRegistered();
+        config = servertest::freshServer(2, 160);
+        Application()->SetOnException([this](TComponent*, Exception* e) { errors << e->Message(); });
+        Application()->SetTag(1);
+        window = std::make_unique<TTestLayoutWindow>(nullptr);
+        ReadComponentResource(window.get(), ParseResourceUtf8(QByteArray(kWindow), QStringLiteral("window")));
+        window->connection()->Open();
+        servertest::login(window->connection()->AppServer(), 1);
+        data = std::make_unique<TTestLayoutData>(nullptr);
+        ReadComponentResource(data.get(), ParseResourceUtf8(QByteArray(kData), QStringLiteral("data")));
+        data->empresa()->SetCommandText(QStringLiteral("SELECT COD_EMPR, NOM_EMPR, NIT_EMPR, BMP_REPO FROM GN_EMPRE WHERE COD_EMPR = 1"));
+        data->empresa()->Open();
+    }
+    void TearDown() override
+    {
+        layouts.clear();
+        data.reset();
+        window.reset();
+        Application()->SetOnException({});
+        Application()->SetTag(0);
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
+
+    template <class T> T& create()
+    {
+        T* layout = TForm::Create<T>(nullptr);
+        layouts.emplace_back(layout);
+        return *layout;
+    }
+    // Opens the movement dataset on a selection of the test's own.
+    void select(const QString& whereAndOrder)
+    {
+        SClientDataSet* m = data->movto();
+        m->Close();
+        m->SetCommandText(selectLines(whereAndOrder));
+        m->Open();
+    }
+    int count(const QString& where) const
+    {
+        return servertest::count(config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC WHERE ") + where);
+    }
+    double sum(const QString& where) const
+    {
+        TServerDatabase db(config);
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT COALESCE(SUM(VAL_TRAN), 0) FROM NM_SAPMC WHERE ") + where);
+        return q.next() ? q.value(0).toDouble() : -1;
+    }
+    // Posting lines of the test's own, in company 1, marked so a selection finds only them:
+    // remarks "CASO nn" keep their order.
+    struct Line {
+        int conceptCode;
+        const char* account;
+        const char* centre;   // nullptr: none
+        const char* nit;      // nullptr: null
+        double amount;
+        const char* nature;   // "N" reads as null
+    };
+    void insert(const std::vector<Line>& lines)
+    {
+        TServerDatabase db(config);
+        int n = 0;
+        for (const Line& l : lines) {
+            const QVariant null;
+            db.Exec(QStringLiteral("INSERT INTO NM_SAPMC (COD_EMPR, FEC_PROC, COD_CONC, TIP_REGI, CLA_CONT, COD_CUEN, COD_CCOS, "
+                                   "COD_UNEG, TIP_CONT, TIP_MANO, NIT_TERC, VAL_TRAN, NAT_TRAN, OBS_ERVA) VALUES (1, "
+                                   "'2026-03-31 00:00:00', :C, '01', '40', :CUEN, :CCOS, 'U001', 'N', 'D', :NIT, :VAL, :NAT, :OBS)"),
+                    {{QStringLiteral("C"), ftInteger, Variant(l.conceptCode)},
+                     {QStringLiteral("CUEN"), ftString, Variant(QString::fromLatin1(l.account))},
+                     {QStringLiteral("CCOS"), ftString, l.centre ? Variant(QString::fromLatin1(l.centre)) : Variant::Null()},
+                     {QStringLiteral("NIT"), ftString, l.nit ? Variant(QString::fromUtf8(l.nit)) : Variant::Null()},
+                     {QStringLiteral("VAL"), ftFloat, Variant(l.amount)},
+                     {QStringLiteral("NAT"), ftString, Variant(QString::fromLatin1(l.nature))},
+                     {QStringLiteral("OBS"), ftString, Variant(QStringLiteral("CASO %1").arg(++n, 2, 10, QLatin1Char('0')))}});
+        }
+    }
+    void selectCases() { select(QStringLiteral("COD_EMPR = 1 AND OBS_ERVA LIKE 'CASO %' ORDER BY OBS_ERVA")); }
+
+    TServerConfig config;
+    std::unique_ptr<TTestLayoutWindow> window;
+    std::unique_ptr<TTestLayoutData> data;
+    std::vector<std::unique_ptr<TRptReporteMaestro>> layouts;
+    QStringList errors;
+};
+
+} // namespace layouttest
