@@ -544,6 +544,11 @@ TComponent* FindGlobalComponent(const QString& name)
     return nullptr;
 }
 
+TComponent* FindLoadedRoot(const QString& resourceName)
+{
+    return findRoot(resourceName, true);
+}
+
 void RegisterGlobalComponent(TComponent* root)
 {
     registerRoot(root, root->Name());

@@ -83,6 +83,9 @@ TComponent* CreateComponentFromResource(const TMetaClass* metaClass, TComponent*
 // Loaded resource roots (forms, data modules) by name, without regard to case; a root leaves
 // the list when it is freed. nullptr when none.
 TComponent* FindGlobalComponent(const QString& name);
+// The newest loaded root whose resource declares that name (a second instance renamed Name_1
+// included); nullptr when none.
+TComponent* FindLoadedRoot(const QString& resourceName);
 void RegisterGlobalComponent(TComponent* root);
 void UnregisterGlobalComponent(TComponent* root);
 
