@@ -499,3 +499,16 @@ TEST_F(LegacyLayouts, TheChooserCopiesThePrinterOrientation)
     }
     Printer()->SetOrientation(before);
 }
+
+TEST_F(LegacyLayouts, AServerFailureOfTheNameStatementEndsThePrint)
+{
+    insertCases();
+    TRptNmTercero& layout = create<TRptNmTercero>();
+    window->temporal()->SetProviderName(QStringLiteral("DtsPNoExiste"));
+    EXPECT_THROW(layout.QCKReporte()->Prepare(), EDatabaseError);
+    EXPECT_EQ(layout.QCKReporte()->PreparedPages().PageCount(), 0);
+    // Back on its provider, the next run prints whole.
+    window->temporal()->SetProviderName(QStringLiteral("DtsPTemporal"));
+    layout.QCKReporte()->Prepare();
+    EXPECT_EQ(bandsNamed(*layout.QCKReporte(), QStringLiteral("QRGroup1")).size(), 8u);
+}
