@@ -127,3 +127,11 @@ void AsignarOrientacionTercero(TRptNmTercero& layout, const TPrinter& printer)
 {
     layout.QCKReporte()->Page()->SetOrientation(printer.Orientation());
 }
+
+void AsignarOrientacionTercero()
+{
+    auto* layout = dynamic_cast<TRptNmTercero*>(FindGlobalComponent(QStringLiteral("RptNmTercero")));
+    if (!layout)
+        throw EComponentError(QStringLiteral("The layout RptNmTercero does not exist"));
+    AsignarOrientacionTercero(*layout, *Printer());
+}

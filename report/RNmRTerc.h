@@ -24,5 +24,8 @@ class TRptNmTercero : public TRptReporteMaestro {
 };
 
 // The chooser's step before it shows the by-counterparty report: the layout's page takes the
-// orientation of the current printer.
+// orientation of the printer.
 void AsignarOrientacionTercero(TRptNmTercero& layout, const TPrinter& printer);
+// The same for the module's layout RptNmTercero (the newest loaded) and the current printer;
+// EComponentError when no such layout exists.
+void AsignarOrientacionTercero();

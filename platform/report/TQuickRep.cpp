@@ -159,8 +159,13 @@ private:
                 m_bands.push_back(b);
         std::stable_sort(m_bands.begin(), m_bands.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
         for (TQRCustomBand* b : m_bands)
-            if (auto* g = dynamic_cast<TQRGroup*>(b))
+            if (auto* g = dynamic_cast<TQRGroup*>(b)) {
+                // A group breaks on this report's records only.
+                if (g->Master() && g->Master() != &m_report)
+                    throw EComponentError(QStringLiteral("%1: the group's master %2 is not the report %3")
+                                              .arg(g->Name(), g->Master()->Name(), m_report.Name()));
                 m_groups.push_back(g);
+            }
     }
 
     std::vector<TQRCustomBand*> bandsOf(TQRBandType type) const

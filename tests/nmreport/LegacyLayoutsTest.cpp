@@ -497,7 +497,13 @@ TEST_F(LegacyLayouts, TheChooserCopiesThePrinterOrientation)
         AsignarOrientacionTercero(layout, *Printer());
         EXPECT_EQ(layout.QCKReporte()->Page()->Orientation(), o);
     }
+    // The chooser's form: the module's layout and the current printer.
+    Printer()->SetOrientation(TPrinterOrientation::poLandscape);
+    AsignarOrientacionTercero();
+    EXPECT_EQ(layout.QCKReporte()->Page()->Orientation(), TPrinterOrientation::poLandscape);
     Printer()->SetOrientation(before);
+    layouts.clear();
+    EXPECT_THROW(AsignarOrientacionTercero(), EComponentError);
 }
 
 TEST_F(LegacyLayouts, AServerFailureOfTheNameStatementEndsThePrint)

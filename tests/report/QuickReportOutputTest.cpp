@@ -5,6 +5,7 @@
 #include "data/TField.h"
 #include "report/TPreparedReport.h"
 #include "report/TQRCSVFilter.h"
+#include "report/TQRGroup.h"
 #include "report/TQRHTMLFilter.h"
 #include "report/TQRLabel.h"
 #include "report/TQRTextFilter.h"
@@ -312,4 +313,26 @@ end
         TTestStretchLayout other(nullptr);
         EXPECT_THROW(ReadComponentResource(&other, ParseResource(t, QStringLiteral("bad"))), EReadError) << bad;
     }
+}
+
+TEST(QuickReportGroups, AGroupOfAnotherReportIsRefused)
+{
+    TComponent root(nullptr);
+    auto* report = new TQuickRep(&root);
+    report->SetName(QStringLiteral("QCKReporte"));
+    auto* other = new TQuickRep(&root);
+    other->SetName(QStringLiteral("QCKOtro"));
+    auto* group = new TQRGroup(&root);
+    group->SetName(QStringLiteral("QRGroup1"));
+    group->SetParent(report);
+    group->SetMaster(other);
+    try {
+        report->Prepare();
+        ADD_FAILURE() << "no error";
+    } catch (const EComponentError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("QRGroup1: the group's master QCKOtro is not the report QCKReporte"));
+    }
+    group->SetMaster(report);
+    group->SetExpression(QStringLiteral("1"));
+    EXPECT_NO_THROW(report->Prepare());
 }
