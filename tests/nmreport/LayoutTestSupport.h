@@ -11,6 +11,7 @@
 #include "report/TPreparedReport.h"
 #include "report/TQuickRep.h"
 #include "report/UREPORQ2.h"
+#include "rtl/FormatSettings.h"
 #include "vcl/ClassRegistry.h"
 #include "vcl/ResourceLoader.h"
 #include "vcl/ResourceParser.h"
@@ -172,7 +173,14 @@ protected:
     void SetUp() override
     {
         TVNmZalpoServer::EnsureRegistered();
-        config = servertest::freshServer(2, 160);
+        config = makeServer();
+        if (config.Driver.isEmpty())
+            GTEST_SKIP() << qPrintable(skipReason);
+        saved = FormatSettings();
+        // The separators and symbol the expected texts are written in.
+        FormatSettings().CurrencyString = QStringLiteral("$");
+        FormatSettings().DecimalSeparator = QLatin1Char('.');
+        FormatSettings().ThousandSeparator = QLatin1Char(',');
         Application()->SetOnException([this](TComponent*, Exception* e) { errors << e->Message(); });
         Application()->SetTag(1);
         window = std::make_unique<TTestLayoutWindow>(nullptr);
@@ -186,6 +194,9 @@ protected:
     }
     void TearDown() override
     {
+        if (config.Driver.isEmpty())
+            return;
+        FormatSettings() = saved;
         layouts.clear();
         data.reset();
         window.reset();
@@ -246,9 +257,43 @@ protected:
                      {QStringLiteral("OBS"), ftString, Variant(QStringLiteral("CASO %1").arg(++n, 2, 10, QLatin1Char('0')))}});
         }
     }
+    // Lines of every rule: natures "D", "d", blank, null ("N"), "C", "X"; a negative and a zero
+    // amount; keys that come back after another one; counterparties with and without a name.
+    void insertCases()
+    {
+        insert({{10, "5105", "100", "5550001", 1000.00, "D"},
+                {10, "5105", "100", "5550001", 250.50, "d"},
+                {10, "2505", "200", "5550002", 300, " "},
+                {10, "2505", "200", "5550003", 40, "N"},
+                {20, "5105", "100", "5550004", -1234.50, "C"},
+                {20, "5110", "100", nullptr, 0, "D"},
+                {20, "5110", "300", "9999999", 70, "X"},
+                {10, "5105", "100", "x' OR '1'='1", 5, "D"},
+                {10, "5105", "100", "5550001", 10, "D"}});
+        TServerDatabase db(config);
+        auto terce = [&](double code, const QVariant& nom, const QVariant& ape) {
+            QSqlQuery q(db.Connection());
+            q.prepare(QStringLiteral("INSERT INTO GN_TERCE (COD_EMPR, COD_TERC, NOM_TERC, APE_TERC) VALUES (1, ?, ?, ?)"));
+            q.addBindValue(code);
+            q.addBindValue(nom);
+            q.addBindValue(ape);
+            ASSERT_TRUE(q.exec()) << qPrintable(q.lastError().text());
+        };
+        const QVariant null;
+        terce(5550001, QStringLiteral("Ana"), QStringLiteral("Gómez "));
+        terce(5550002, QStringLiteral("Solo Nombre"), null);
+        terce(5550003, null, QStringLiteral("Solo Apellido"));
+        terce(5550004, null, null);
+        selectCases();
+    }
     void selectCases() { select(QStringLiteral("COD_EMPR = 1 AND OBS_ERVA LIKE 'CASO %' ORDER BY OBS_ERVA")); }
 
+    // The database the server runs on; an empty driver skips the test, saying skipReason.
+    virtual TServerConfig makeServer() { return servertest::freshServer(2, 160); }
+
     TServerConfig config;
+    QString skipReason;
+    TFormatSettings saved;
     std::unique_ptr<TTestLayoutWindow> window;
     std::unique_ptr<TTestLayoutData> data;
     std::vector<std::unique_ptr<TRptReporteMaestro>> layouts;

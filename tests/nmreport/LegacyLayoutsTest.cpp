@@ -67,53 +67,7 @@ std::vector<QStringList> rows(std::initializer_list<QStringList> r)
     return std::vector<QStringList>(r);
 }
 
-// Separators and symbol the expected texts are written in.
-class LegacyLayouts : public LayoutTest {
-protected:
-    void SetUp() override
-    {
-        LayoutTest::SetUp();
-        saved = FormatSettings();
-        FormatSettings().CurrencyString = QStringLiteral("$");
-        FormatSettings().DecimalSeparator = QLatin1Char('.');
-        FormatSettings().ThousandSeparator = QLatin1Char(',');
-    }
-    void TearDown() override
-    {
-        FormatSettings() = saved;
-        LayoutTest::TearDown();
-    }
-    // Lines of every rule: natures "D", "d", blank, null ("N"), "C", "X"; a negative and a zero
-    // amount; keys that come back after another one; counterparties with and without a name.
-    void insertCases()
-    {
-        insert({{10, "5105", "100", "5550001", 1000.00, "D"},
-                {10, "5105", "100", "5550001", 250.50, "d"},
-                {10, "2505", "200", "5550002", 300, " "},
-                {10, "2505", "200", "5550003", 40, "N"},
-                {20, "5105", "100", "5550004", -1234.50, "C"},
-                {20, "5110", "100", nullptr, 0, "D"},
-                {20, "5110", "300", "9999999", 70, "X"},
-                {10, "5105", "100", "x' OR '1'='1", 5, "D"},
-                {10, "5105", "100", "5550001", 10, "D"}});
-        TServerDatabase db(config);
-        auto terce = [&](double code, const QVariant& nom, const QVariant& ape) {
-            QSqlQuery q(db.Connection());
-            q.prepare(QStringLiteral("INSERT INTO GN_TERCE (COD_EMPR, COD_TERC, NOM_TERC, APE_TERC) VALUES (1, ?, ?, ?)"));
-            q.addBindValue(code);
-            q.addBindValue(nom);
-            q.addBindValue(ape);
-            ASSERT_TRUE(q.exec()) << qPrintable(q.lastError().text());
-        };
-        const QVariant null;
-        terce(5550001, QStringLiteral("Ana"), QStringLiteral("Gómez "));
-        terce(5550002, QStringLiteral("Solo Nombre"), null);
-        terce(5550003, null, QStringLiteral("Solo Apellido"));
-        terce(5550004, null, null);
-        selectCases();
-    }
-    TFormatSettings saved;
-};
+using LegacyLayouts = LayoutTest;
 
 } // namespace
 
