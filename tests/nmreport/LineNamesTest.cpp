@@ -171,6 +171,26 @@ TEST_P(LineNamesTest, AccountAndConceptNamesAndTheirRequests)
     }
 }
 
+TEST_P(LineNamesTest, ACounterpartyFailureIsAbsorbedAndAnAccountFailurePassesOut)
+{
+    line(1, QStringLiteral("555000001"));
+    exec(QStringLiteral("UPDATE NM_PARIC SET REL_TERC = 'S' WHERE COD_EMPR = 1"));
+    loadParameter();
+    // The relation's query fails on the server: the name is empty, the rest of the line is there.
+    m_dtm->QryNmSapre->SetCommandText(QStringLiteral("SELECT no_such_column FROM NM_SAPRE WHERE COD_EMPR = :CODEMPR "
+                                                     "AND COD_TERC = :CODTERC"));
+    openLines();
+    EXPECT_EQ(field("DtfNomNive"), QString());
+    EXPECT_EQ(field("DtfNmbCuenta"), QStringLiteral("Cuenta de prueba").leftJustified(60));
+    EXPECT_EQ(requests("DtsPNmSapre"), 1);
+
+    // The account look-up's failure reaches whoever made the line compute.
+    m_dtm->QryQryNmCtaCo2->SetProviderName(QStringLiteral("DtsPNmNoExiste"));
+    m_dtm->QryNmMovto->Close();
+    m_dtm->QryNmMovto->Open();
+    EXPECT_THROW(field("DtfNmbCuenta"), EDatabaseError);
+}
+
 TEST_P(LineNamesTest, DemoLinesAllGetTheirNames)
 {
     // Every demo line of company 2 names its account and concept; the cost centre stays empty.
