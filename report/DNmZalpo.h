@@ -7,8 +7,8 @@
 //
 // The company is the Application's tag, read afresh at every use. The module reaches the
 // shared data module (the newest DtmGnLibre loaded, made first by the same load) only through
-// its ReConsultar. The calculation handlers share the
-// per-line look-ups and leave them on the last line's keys: they are not re-entrant.
+// its ReConsultar. The calculation handlers share the per-line look-ups and leave them on the
+// last line's keys: they are not re-entrant.
 #include "vcl/TDataModule.h"
 
 #include <QString>
