@@ -174,7 +174,7 @@ protected:
     {
         TVNmZalpoServer::EnsureRegistered();
         config = makeServer();
-        if (config.Driver.isEmpty())
+        if (!skipReason.isEmpty())
             GTEST_SKIP() << qPrintable(skipReason);
         saved = FormatSettings();
         // The separators and symbol the expected texts are written in.
@@ -194,7 +194,7 @@ protected:
     }
     void TearDown() override
     {
-        if (config.Driver.isEmpty())
+        if (!skipReason.isEmpty())
             return;
         FormatSettings() = saved;
         layouts.clear();
@@ -288,7 +288,7 @@ protected:
     }
     void selectCases() { select(QStringLiteral("COD_EMPR = 1 AND OBS_ERVA LIKE 'CASO %' ORDER BY OBS_ERVA")); }
 
-    // The database the server runs on; an empty driver skips the test, saying skipReason.
+    // The database the server runs on; setting skipReason skips the test, saying why.
     virtual TServerConfig makeServer() { return servertest::freshServer(2, 160); }
 
     TServerConfig config;

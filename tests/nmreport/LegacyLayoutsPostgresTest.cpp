@@ -5,6 +5,7 @@
 #include "report/AmountText.h"
 #include "report/RNmRTerc.h"
 #include "report/RNmRcuen.h"
+#include "report/TQRCustomBand.h"
 #include "report/TQRLabel.h"
 
 #include <QCryptographicHash>
@@ -59,7 +60,7 @@ protected:
     {
         const TServerConfig c = config;
         LayoutTest::TearDown();
-        if (!c.Schema.isEmpty())
+        if (skipReason.isEmpty() && !c.Schema.isEmpty())
             dropSchema(c);
     }
     static void dropSchema(const TServerConfig& c)
