@@ -594,7 +594,7 @@ object RptReporteMaestro: TRptReporteMaestro
     end
   end
   object QryEmpresa: SClientDataSet
-    CommandText = ' SELECT NOM_EMPR, NIT_EMPR, BMP_REPO  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR '
+    CommandText = ' SELECT NOM_EMPR, NIT_EMPR, BMP_REPO  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR '#13#10
     Params = <
       item
         DataType = ftUnknown
@@ -602,6 +602,8 @@ object RptReporteMaestro: TRptReporteMaestro
         ParamType = ptUnknown
       end>
     ProviderName = 'DtsPEmpresa'
+    SQL.Strings = (
+      ' SELECT NOM_EMPR, NIT_EMPR, BMP_REPO  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR ')
     Company = 0
     SAuditFields = True
     Left = 40

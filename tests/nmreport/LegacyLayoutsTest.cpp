@@ -162,7 +162,10 @@ TEST_F(LegacyLayouts, TheMasterAsDeclared)
     auto* empresa = static_cast<SClientDataSet*>(master->FindComponent(QStringLiteral("QryEmpresa")));
     EXPECT_EQ(empresa->ProviderName(), QStringLiteral("DtsPEmpresa"));
     EXPECT_EQ(empresa->SQLLines(), QStringList{QStringLiteral(" SELECT NOM_EMPR, NIT_EMPR, BMP_REPO  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR ")});
+    EXPECT_EQ(empresa->CommandText(), QStringLiteral(" SELECT NOM_EMPR, NIT_EMPR, BMP_REPO  FROM GN_EMPRE  WHERE COD_EMPR = :CODEMPR \r\n"));
     EXPECT_EQ(empresa->Params().Count(), 1);
+    EXPECT_EQ(empresa->Company(), 0);
+    EXPECT_TRUE(empresa->SAuditFields());
     EXPECT_EQ(empresa->RemoteServer(), nullptr);
     EXPECT_FALSE(empresa->Active());
     EXPECT_EQ(static_cast<SClientDataSet*>(master->FindComponent(QStringLiteral("QryTemp")))->ProviderName(), QStringLiteral("DtsPTemporal"));
