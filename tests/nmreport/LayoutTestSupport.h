@@ -1,12 +1,13 @@
 #pragma once
-// The legacy layouts' tests: the suite's in-process server on a fresh demo database, a window
-// named FrmNmTovex with the connection and CdsTemporal, and a data module named DtmNmTovex with
-// the movement and company datasets the layouts name, each from a resource of the test's own.
-// The window and the data module are made in the module's order (window before the data
-// module here, since the data module's datasets name the window's connection).
+// The legacy layouts' tests: the suite's in-process server on a fresh demo database, the
+// module's shared and report data modules, and a window named FrmNmTovex of the test's own
+// with the connection and CdsTemporal, made in the module's order (the data module's datasets
+// wait for the window's connection).
 #include "suite/ServerTestSupport.h"
 
 #include "data/TField.h"
+#include "gnlibre/UGnLibre.h"
+#include "report/DNmZalpo.h"
 #include "remote/SClientDataSet.h"
 #include "report/TPreparedReport.h"
 #include "report/TQuickRep.h"
@@ -32,22 +33,6 @@ class TTestLayoutWindow : public TComponent {
     SClientDataSet* temporal() const { return static_cast<SClientDataSet*>(FindComponent(QStringLiteral("CdsTemporal"))); }
 };
 
-// The report data module's part the layouts use; names are computed from the line itself.
-class TTestLayoutData : public TComponent {
-    VELMOR_CLASS(TTestLayoutData, TComponent)
-    explicit TTestLayoutData(TComponent* owner) : TComponent(owner) {}
-    void QryNmMovtoCalcFields(TDataSet* ds)
-    {
-        auto text = [ds](const char* f) { return ds->FieldByName(QString::fromLatin1(f))->AsString(); };
-        ds->FieldByName(QStringLiteral("DtfNmbCuenta"))->SetAsString(QStringLiteral("Cta-") + text("COD_CUEN"));
-        ds->FieldByName(QStringLiteral("DtfNmbCcost"))->SetAsString(QStringLiteral("Centro-") + text("COD_CCOS"));
-        ds->FieldByName(QStringLiteral("DtfNmbConcepto"))->SetAsString(QStringLiteral("Concepto-") + text("COD_CONC"));
-        ds->FieldByName(QStringLiteral("DtfNmbEntidad"))->SetAsString(QStringLiteral("Entidad-") + text("COD_CONC"));
-    }
-    SClientDataSet* movto() const { return static_cast<SClientDataSet*>(FindComponent(QStringLiteral("QryNmMovto"))); }
-    SClientDataSet* empresa() const { return static_cast<SClientDataSet*>(FindComponent(QStringLiteral("QryGnEmpre"))); }
-};
-
 namespace layouttest {
 
 inline const char* kWindow = R"(object FrmNmTovex: TTestLayoutWindow
@@ -61,73 +46,12 @@ inline const char* kWindow = R"(object FrmNmTovex: TTestLayoutWindow
 end
 )";
 
-inline const char* kData = R"(object DtmNmTovex: TTestLayoutData
-  object QryNmMovto: SClientDataSet
-    ProviderName = 'DtsPNmMovto'
-    RemoteServer = FrmNmTovex.DCOMCnction
-    OnCalcFields = QryNmMovtoCalcFields
-    object QryNmMovtoCOD_EMPR: TSmallintField
-      FieldName = 'COD_EMPR'
-    end
-    object QryNmMovtoCOD_CONC: TIntegerField
-      FieldName = 'COD_CONC'
-    end
-    object QryNmMovtoCOD_CUEN: TStringField
-      FieldName = 'COD_CUEN'
-      Size = 16
-    end
-    object QryNmMovtoCOD_CCOS: TStringField
-      FieldName = 'COD_CCOS'
-      Size = 16
-    end
-    object QryNmMovtoNIT_TERC: TStringField
-      FieldName = 'NIT_TERC'
-      Size = 17
-    end
-    object QryNmMovtoVAL_TRAN: TFloatField
-      FieldName = 'VAL_TRAN'
-    end
-    object QryNmMovtoNAT_TRAN: TStringField
-      FieldName = 'NAT_TRAN'
-      Size = 1
-    end
-    object QryNmMovtoOBS_ERVA: TStringField
-      FieldName = 'OBS_ERVA'
-      Size = 255
-    end
-    object QryNmMovtoDtfNmbCuenta: TStringField
-      FieldKind = fkCalculated
-      FieldName = 'DtfNmbCuenta'
-      Size = 60
-    end
-    object QryNmMovtoDtfNmbCcost: TStringField
-      FieldKind = fkCalculated
-      FieldName = 'DtfNmbCcost'
-      Size = 40
-    end
-    object QryNmMovtoDtfNmbConcepto: TStringField
-      FieldKind = fkCalculated
-      FieldName = 'DtfNmbConcepto'
-      Size = 60
-    end
-    object QryNmMovtoDtfNmbEntidad: TStringField
-      FieldKind = fkCalculated
-      FieldName = 'DtfNmbEntidad'
-      Size = 60
-    end
-  end
-  object QryGnEmpre: SClientDataSet
-    ProviderName = 'DtsGnEmpre'
-    RemoteServer = FrmNmTovex.DCOMCnction
-  end
-end
-)";
-
-// The movement columns the layouts read; the nature of 'N' lines reads as null.
+// The movement query with a selection of the test's own; the nature of 'N' lines reads as null.
 inline QString selectLines(const QString& whereAndOrder)
 {
-    return QStringLiteral("SELECT COD_EMPR, COD_CONC, COD_CUEN, COD_CCOS, NIT_TERC, VAL_TRAN, "
-                          "NULLIF(NAT_TRAN, 'N') AS NAT_TRAN, OBS_ERVA FROM NM_SAPMC WHERE ") +
+    return QStringLiteral("SELECT COD_EMPR, FEC_PROC, COD_CONC, TIP_REGI, CLA_CONT, COD_CUEN, COD_CCOS, COD_UNEG, "
+                          "TIP_CONT, TIP_MANO, NIT_TERC, VAL_TRAN, NULLIF(NAT_TRAN, 'N') AS NAT_TRAN, OBS_ERVA "
+                          "FROM NM_SAPMC WHERE ") +
            whereAndOrder;
 }
 
@@ -168,6 +92,11 @@ inline std::vector<PrintedBand> bandsNamed(TQuickRep& report, const QString& nam
     return out;
 }
 
+// Demo accounts the cases post to.
+inline const char* const kSueldos = "5105060000";
+inline const char* const kSalarios = "2505050000";
+inline const char* const kExtras = "5105150000";
+
 class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -183,14 +112,17 @@ protected:
         FormatSettings().ThousandSeparator = QLatin1Char(',');
         Application()->SetOnException([this](TComponent*, Exception* e) { errors << e->Message(); });
         Application()->SetTag(1);
+        gn.reset(TDataModule::Create<TDtmGnLibre>(nullptr));
+        dm.reset(TDataModule::Create<TDtmNmTovex>(nullptr));
         window = std::make_unique<TTestLayoutWindow>(nullptr);
         ReadComponentResource(window.get(), ParseResourceUtf8(QByteArray(kWindow), QStringLiteral("window")));
         window->connection()->Open();
         servertest::login(window->connection()->AppServer(), 1);
-        data = std::make_unique<TTestLayoutData>(nullptr);
-        ReadComponentResource(data.get(), ParseResourceUtf8(QByteArray(kData), QStringLiteral("data")));
-        data->empresa()->SetCommandText(QStringLiteral("SELECT COD_EMPR, NOM_EMPR, NIT_EMPR, BMP_REPO FROM GN_EMPRE WHERE COD_EMPR = 1"));
-        data->empresa()->Open();
+        Variant company = Variant::ArrayOf({Variant(qint32(1))});
+        window->connection()->AppServer().Invoke(QStringLiteral("AsignaEmpresa"), company);
+        dm->AbrirQrys();
+        dm->QryGnEmpre->ParamByName(QStringLiteral("PSM_COD_EMPR")).SetValue(Variant(qint16(1)));
+        dm->QryGnEmpre->Open();
     }
     void TearDown() override
     {
@@ -198,8 +130,9 @@ protected:
             return;
         FormatSettings() = saved;
         layouts.clear();
-        data.reset();
         window.reset();
+        dm.reset();
+        gn.reset();
         Application()->SetOnException({});
         Application()->SetTag(0);
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
@@ -214,7 +147,7 @@ protected:
     // Opens the movement dataset on a selection of the test's own.
     void select(const QString& whereAndOrder)
     {
-        SClientDataSet* m = data->movto();
+        SClientDataSet* m = dm->QryNmMovto;
         m->Close();
         m->SetCommandText(selectLines(whereAndOrder));
         m->Open();
@@ -261,15 +194,15 @@ protected:
     // amount; keys that come back after another one; counterparties with and without a name.
     void insertCases()
     {
-        insert({{10, "5105", "100", "5550001", 1000.00, "D"},
-                {10, "5105", "100", "5550001", 250.50, "d"},
-                {10, "2505", "200", "5550002", 300, " "},
-                {10, "2505", "200", "5550003", 40, "N"},
-                {20, "5105", "100", "5550004", -1234.50, "C"},
-                {20, "5110", "100", nullptr, 0, "D"},
-                {20, "5110", "300", "9999999", 70, "X"},
-                {10, "5105", "100", "x' OR '1'='1", 5, "D"},
-                {10, "5105", "100", "5550001", 10, "D"}});
+        insert({{1, kSueldos, "100", "5550001", 1000.00, "D"},
+                {1, kSueldos, "100", "5550001", 250.50, "d"},
+                {1, kSalarios, "200", "5550002", 300, " "},
+                {1, kSalarios, "200", "5550003", 40, "N"},
+                {20, kSueldos, "100", "5550004", -1234.50, "C"},
+                {20, kExtras, "100", nullptr, 0, "D"},
+                {20, kExtras, "300", "9999999", 70, "X"},
+                {1, kSueldos, "100", "x' OR '1'='1", 5, "D"},
+                {1, kSueldos, "100", "5550001", 10, "D"}});
         TServerDatabase db(config);
         auto terce = [&](double code, const QVariant& nom, const QVariant& ape) {
             QSqlQuery q(db.Connection());
@@ -294,8 +227,9 @@ protected:
     TServerConfig config;
     QString skipReason;
     TFormatSettings saved;
+    std::unique_ptr<TDtmGnLibre> gn;
+    std::unique_ptr<TDtmNmTovex> dm;
     std::unique_ptr<TTestLayoutWindow> window;
-    std::unique_ptr<TTestLayoutData> data;
     std::vector<std::unique_ptr<TRptReporteMaestro>> layouts;
     QStringList errors;
 };

@@ -67,7 +67,16 @@ std::vector<QStringList> rows(std::initializer_list<QStringList> r)
     return std::vector<QStringList>(r);
 }
 
-using LegacyLayouts = LayoutTest;
+class LegacyLayouts : public LayoutTest {
+protected:
+    QString nombreCuenta(const QString& account) const
+    {
+        TServerDatabase db(config);
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT NOM_CUEN FROM NM_SAPCN WHERE COD_EMPR = 1 AND COD_CUEN = :C"),
+                              {{QStringLiteral("C"), ftString, Variant(account)}});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
 
 } // namespace
 
@@ -97,7 +106,7 @@ TEST_F(LegacyLayouts, CreatedInTheModuleOrderBoundToTheMovementDataset)
         TRptReporteMaestro& l = *layouts[i];
         const Row& row = expected[i];
         EXPECT_EQ(l.Name(), QString::fromLatin1(row.instance));
-        EXPECT_EQ(l.QCKReporte()->DataSet(), data->movto()) << row.instance;
+        EXPECT_EQ(l.QCKReporte()->DataSet(), dm->QryNmMovto) << row.instance;
         EXPECT_EQ(l.QCKReporte()->ReportTitle(), kTitulo) << row.instance;
         EXPECT_EQ(l.QRLblDescripcion()->Caption(), QString::fromUtf8(row.description)) << row.instance;
         EXPECT_EQ(l.QRLblDescripcion()->Left(), 83) << row.instance;
@@ -105,7 +114,7 @@ TEST_F(LegacyLayouts, CreatedInTheModuleOrderBoundToTheMovementDataset)
         EXPECT_EQ(static_cast<TQRBand*>(l.FindComponent(QStringLiteral("DetailBand1")))->Width(), row.bandWidth);
         EXPECT_EQ(static_cast<TReportObject*>(l.FindComponent(QStringLiteral("QRDBImgBMP_REPO")))->Width(), 67);
         // The heading reads the data module's company header.
-        EXPECT_EQ(static_cast<TQRDBText*>(l.FindComponent(QStringLiteral("QRDBTxtNOM_EMPR")))->DataSet(), data->empresa());
+        EXPECT_EQ(static_cast<TQRDBText*>(l.FindComponent(QStringLiteral("QRDBTxtNOM_EMPR")))->DataSet(), dm->QryGnEmpre);
     }
     // Freed in the reverse order; the data module outlives them.
     while (!layouts.empty())
@@ -244,7 +253,9 @@ TEST_F(LegacyLayouts, EveryLayoutOverTheDemoLines)
         // The heading is the company's; the footer closes every page.
         const auto headers = bandsNamed(report, QStringLiteral("PageHeaderBand1"));
         ASSERT_EQ(int(headers.size()), report.PreparedPages().PageCount()) << row.name;
-        EXPECT_TRUE(headers[0].texts.contains(data->empresa()->FieldByName(QStringLiteral("NOM_EMPR"))->AsString())) << row.name;
+        // A fixed-length name prints without its padding.
+        EXPECT_TRUE(headers[0].texts.contains(dm->QryGnEmpre->FieldByName(QStringLiteral("NOM_EMPR"))->AsString().trimmed()))
+            << row.name << " " << qPrintable(headers[0].line());
         EXPECT_TRUE(headers[0].texts.contains(kTitulo)) << row.name;
         EXPECT_EQ(int(bandsNamed(report, QStringLiteral("PageFooterBand1")).size()), report.PreparedPages().PageCount());
         if (row.groupBand) {
@@ -272,7 +283,7 @@ TEST_F(LegacyLayouts, TotalsByAccountMatchTheDatabasePerAccount)
     ASSERT_GT(footers.size(), 2u);
     for (size_t i = 0; i < footers.size(); ++i) {
         const QString account = footers[i].texts.value(0);
-        EXPECT_EQ(footers[i].texts.value(1), QStringLiteral("Cta-") + account);
+        EXPECT_TRUE(footers[i].line().startsWith(account + QLatin1Char(' ') + nombreCuenta(account))) << qPrintable(footers[i].line());
         const QString where = QStringLiteral("COD_EMPR = 1 AND COD_CUEN = '%1' AND NAT_TRAN = ").arg(account);
         EXPECT_EQ((*sums)[i], (QStringList{money(sum(where + QStringLiteral("'D'"))), money(sum(where + QStringLiteral("'C'")))}))
             << qPrintable(account);
@@ -295,7 +306,7 @@ TEST_F(LegacyLayouts, ByAccountDebitOnlyForAnExactD)
     // The "Concepto" column shows the line's concept.
     const auto details = bandsNamed(*layout.QCKReporte(), QStringLiteral("DetailBand1"));
     ASSERT_EQ(details.size(), 9u);
-    EXPECT_EQ(details[4].texts.mid(0, 3), (QStringList{"100", "5105", "Cta-5105"}));
+    EXPECT_EQ(details[4].texts.mid(0, 3), (QStringList{"100", "5105060000", "Sueldos"}));
     EXPECT_TRUE(details[4].texts.contains(QStringLiteral("20")));
 
     // A second run starts from zero.
@@ -318,7 +329,8 @@ TEST_F(LegacyLayouts, ByCostCentreAReturningKeyStartsANewGroup)
     for (const PrintedBand& h : headings)
         centres << h.texts.value(1);
     EXPECT_EQ(centres, (QStringList{"100", "200", "100", "300", "100"}));
-    EXPECT_EQ(headings[1].texts, (QStringList{"CTRO. DE COSTO :", "200", "Centro-200"}));
+    // The data module leaves the cost centre's name empty.
+    EXPECT_EQ(headings[1].texts, (QStringList{"CTRO. DE COSTO :", "200"}));
     EXPECT_EQ(*subtotals, rows({{money(1000), money(250.5)}, {money(0), money(340)}, {money(0), "(1,234.50)"}, {money(0), money(70)},
                                 {money(15), money(0)}}));
     EXPECT_EQ(bandsNamed(r, QStringLiteral("DetailBand1")).size(), 9u);
@@ -358,7 +370,8 @@ TEST_F(LegacyLayouts, ByConceptPrintsAccountsConceptsAndPositiveConceptSums)
     EXPECT_TRUE(bandsNamed(r, QStringLiteral("DetailBand1")).empty());
     const auto conceptBands = bandsNamed(r, QStringLiteral("QRBndFooter1"));
     ASSERT_EQ(conceptBands.size(), 3u);
-    EXPECT_EQ(conceptBands[1].texts.mid(0, 3), (QStringList{"Total por Concepto :", "20", "Concepto-20"}));
+    EXPECT_TRUE(conceptBands[1].line().startsWith(QStringLiteral("Total por Concepto : 20 Auxilio de transporte")))
+        << qPrintable(conceptBands[1].line());
     const auto summary = bandsNamed(r, QStringLiteral("SmmBndResumen"));
     EXPECT_TRUE(summary[0].texts.contains(money(1015)));
     EXPECT_TRUE(summary[0].texts.contains(QStringLiteral("(1,234.50)")));
@@ -380,7 +393,7 @@ TEST_F(LegacyLayouts, ByEntityShowsAFormattedZeroOnTheOtherSide)
     TQuickRep& r = *layout.QCKReporte();
     const auto headings = bandsNamed(r, QStringLiteral("QRGroup1"));
     ASSERT_EQ(headings.size(), 3u);
-    EXPECT_EQ(headings[2].texts, (QStringList{"Entidad :", "10", "Entidad-10"}));
+    EXPECT_EQ(headings[2].texts.mid(0, 2), (QStringList{"Entidad :", "1"}));
     const auto summary = bandsNamed(r, QStringLiteral("SmmBndResumen"));
     EXPECT_TRUE(summary[0].texts.contains(money(1015)));
     EXPECT_TRUE(summary[0].texts.contains(QStringLiteral("(1,234.50)")));
@@ -420,7 +433,7 @@ TEST_F(LegacyLayouts, QuotesAndStatementsInACounterpartyStayText)
     const char* hostile[] = {"1' OR '1'='1", "5550001' --", "0; DELETE FROM GN_TERCE", "5550001\" OR \"\"=\"", "5550001 OR 1=1"};
     std::vector<Line> lines;
     for (const char* nit : hostile)
-        lines.push_back({10, "5105", "100", nit, 1, "D"});
+        lines.push_back({1, kSueldos, "100", nit, 1, "D"});
     insert(lines);
     TServerDatabase db(config);
     db.Exec(QStringLiteral("INSERT INTO GN_TERCE (COD_EMPR, COD_TERC, NOM_TERC, APE_TERC) VALUES (1, 5550001, 'Ana', 'Gómez')"));
