@@ -1,5 +1,6 @@
 #pragma once
 // CSV export: one row per printed line, one field per text run, quoted where needed.
+#include "report/TQRTextEncoding.h"
 #include "report/TReportExportFilter.h"
 
 class TQRCSVFilter : public TReportExportFilter {
@@ -13,7 +14,10 @@ class TQRCSVFilter : public TReportExportFilter {
 
     const QString& Separator() const { return m_separator; }
     void SetSeparator(const QString& s);
+    TQRTextEncoding TextEncoding() const { return m_encoding; }
+    void SetTextEncoding(TQRTextEncoding e) { m_encoding = e; }
 
 private:
     QString m_separator = QStringLiteral(",");
+    TQRTextEncoding m_encoding = TQRTextEncoding::DefaultEncoding;
 };

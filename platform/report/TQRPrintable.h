@@ -24,7 +24,8 @@ class TQRPrintable : public TReportObject {
     // The width follows the text (a right-justified text keeps its right edge).
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool v) { m_autoSize = v; }
-    // The height follows wrapped text.
+    // The height follows wrapped text (with AutoSize off): the band that holds it prints
+    // taller by what the text grew.
     bool AutoStretch() const { return m_autoStretch; }
     void SetAutoStretch(bool v) { m_autoStretch = v; }
     bool WordWrap() const { return m_wordWrap; }

@@ -135,6 +135,13 @@ public:
     Variant Aggregate(int) override { return Variant(); }
 
 private:
+    // A band as it prints now: its items and its height, grown where a stretching text
+    // needs more lines than its design height holds.
+    struct LaidBand {
+        std::vector<PreparedItem> items;
+        double height = 0;
+    };
+
     TDataSet* findDataSet(const QString& name) const
     {
         TDataSet* ds = m_report.m_dataSet;
@@ -152,8 +159,13 @@ private:
                 m_bands.push_back(b);
         std::stable_sort(m_bands.begin(), m_bands.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
         for (TQRCustomBand* b : m_bands)
-            if (auto* g = dynamic_cast<TQRGroup*>(b))
+            if (auto* g = dynamic_cast<TQRGroup*>(b)) {
+                // A group breaks on this report's records only.
+                if (g->Master() && g->Master() != &m_report)
+                    throw EComponentError(QStringLiteral("%1: the group's master %2 is not the report %3")
+                                              .arg(g->Name(), g->Master()->Name(), m_report.Name()));
                 m_groups.push_back(g);
+            }
     }
 
     std::vector<TQRCustomBand*> bandsOf(TQRBandType type) const
@@ -244,8 +256,10 @@ private:
                 if (print && b->BeforePrint())
                     b->BeforePrint()(b, print);
                 if (print) {
-                    putBand(b, layoutBand(b), y);
-                    y += b->Height();
+                    LaidBand laid = layoutBand(b);
+                    const double h = laid.height;
+                    putBand(b, std::move(laid), y);
+                    y += h;
                 }
                 if (b->AfterPrint())
                     b->AfterPrint()(b, print);
@@ -262,22 +276,23 @@ private:
         if (print && band->BeforePrint())
             band->BeforePrint()(band, print);
         if (print) {
-            std::vector<PreparedItem> items = layoutBand(band);
-            const double h = band->Height();
-            if (!pageBand && m_y + h > m_bodyBottom + 0.01) {
+            LaidBand laid = layoutBand(band);
+            if (!pageBand && m_y + laid.height > m_bodyBottom + 0.01) {
                 endPage();
                 startPage();
-                items = layoutBand(band);   // page numbers and the like of the new page
+                laid = layoutBand(band);   // page numbers and the like of the new page
             }
-            putBand(band, std::move(items), m_y);
+            const double h = laid.height;
+            putBand(band, std::move(laid), m_y);
             m_y += h;
         }
         if (band->AfterPrint())
             band->AfterPrint()(band, print);
     }
 
-    void putBand(TQRCustomBand* band, std::vector<PreparedItem> items, double top)
+    void putBand(TQRCustomBand* band, LaidBand laid, double top)
     {
+        std::vector<PreparedItem>& items = laid.items;
         const float dx = float(px(m_report.m_page->LeftMargin()));
         if (band->Color() != clWhite && band->Color() != clNone) {
             PreparedItem fill;
@@ -285,7 +300,7 @@ private:
             fill.x = dx;
             fill.y = float(top);
             fill.w = float(band->Width());
-            fill.h = float(band->Height());
+            fill.h = float(laid.height);
             fill.color = rgbOf(band->Color());
             m_current.items.push_back(fill);
         }
@@ -294,12 +309,13 @@ private:
             item.y += float(top);
             m_current.items.push_back(std::move(item));
         }
-        m_current.bands.push_back({band->Name(), float(top), float(band->Height())});
+        m_current.bands.push_back({band->Name(), float(top), float(laid.height)});
     }
 
-    std::vector<PreparedItem> layoutBand(TQRCustomBand* band)
+    LaidBand layoutBand(TQRCustomBand* band)
     {
-        std::vector<PreparedItem> out;
+        LaidBand out;
+        out.height = band->Height();
         for (TReportObject* o : band->Objects()) {
             auto* p = dynamic_cast<TQRPrintable*>(o);
             if (!p || !p->Enabled() || !p->Visible())
@@ -307,11 +323,18 @@ private:
             if (auto* sys = dynamic_cast<TQRSysData*>(p))
                 sys->SetValueText(sysValue(sys->Data()));
             if (auto* shape = dynamic_cast<TQRShape*>(p))
-                layoutShape(shape, out);
+                layoutShape(shape, out.items);
             else if (auto* image = dynamic_cast<TQRDBImage*>(p))
-                layoutImage(image, out);
-            else
-                layoutText(p, out);
+                layoutImage(image, out.items);
+            else {
+                const double textHeight = layoutText(p, out.items);
+                if (p->AutoStretch() && textHeight > p->Height()) {
+                    // The band grows by what the text grew, keeping the text's gap to the
+                    // band's bottom edge.
+                    const double gap = std::max(0.0, band->Height() - (p->Top() + p->Height()));
+                    out.height = std::max(out.height, p->Top() + textHeight + gap);
+                }
+            }
         }
         return out;
     }
@@ -331,7 +354,8 @@ private:
         return QString();
     }
 
-    void layoutText(TQRPrintable* p, std::vector<PreparedItem>& out)
+    // Returns the height the text's lines take.
+    double layoutText(TQRPrintable* p, std::vector<PreparedItem>& out)
     {
         const QString text = p->PrintText();
         PreparedFont font;
@@ -388,6 +412,7 @@ private:
             item.text = r.text;
             out.push_back(std::move(item));
         }
+        return box.textHeight;
     }
 
     void layoutShape(TQRShape* s, std::vector<PreparedItem>& out)

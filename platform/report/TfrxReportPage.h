@@ -1,8 +1,8 @@
 #pragma once
 // A page of a template: paper and margins (millimetres) and the bands on it.
 #include "report/TfrxComponent.h"
+#include "vcl/TPrinter.h"   // TPrinterOrientation, one type for printers and pages
 
-enum class TPrinterOrientation { poPortrait, poLandscape };
 
 class TfrxReportPage : public TfrxComponent {
     VELMOR_CLASS(TfrxReportPage, TfrxComponent)

@@ -1,0 +1,3 @@
+#include "LayoutTestSupport.h"
+
+VELMOR_REGISTER_CLASS(TTestLayoutWindow, c) {}
