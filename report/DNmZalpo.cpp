@@ -2,6 +2,15 @@
 
 #include "vcl/ClassRegistry.h"
 
-VELMOR_REGISTER_CLASS(TDtmNmTovex, c) {}
+TDtmNmTovex* DtmNmTovex = nullptr;
+QString gStSqlMovto;
+
+// The report templates' handlers (DNmZalpoReportes.cpp).
+void RegistrarReportesNmTovex(TClassBuilder<TDtmNmTovex>& c);
+
+VELMOR_REGISTER_CLASS(TDtmNmTovex, c)
+{
+    RegistrarReportesNmTovex(c);
+}
 
 TDtmNmTovex::TDtmNmTovex(TComponent* owner) : TDataModule(owner) {}

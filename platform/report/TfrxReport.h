@@ -101,6 +101,9 @@ class TfrxReport : public TComponent {
     int PageNo() const;
     Variant Calc(const QString& expression);
 
+    // Pages, bands and views read from a resource belong to the template (names per template).
+    TComponent* OwnerOfReadChildren() override { return this; }
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
