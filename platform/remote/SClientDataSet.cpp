@@ -5,6 +5,7 @@
 #include "remote/TAppServer.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
+#include "vcl/ResourceLoader.h"
 
 VELMOR_REGISTER_CLASS(SClientDataSet, c)
 {
@@ -42,6 +43,18 @@ void SClientDataSet::SetProviderName(const QString& name)
     m_providerName = name;
 }
 
+QString SClientDataSet::CommandText() const
+{
+    return m_sql.Items() == m_textLines ? m_text : m_sql.Text();
+}
+
+void SClientDataSet::SetCommandText(const QString& text)
+{
+    m_sql.SetText(text);
+    m_text = text;
+    m_textLines = m_sql.Items();
+}
+
 void SClientDataSet::SetSQLLines(const QStringList& lines)
 {
     m_sql.Clear();
@@ -74,6 +87,8 @@ void SClientDataSet::Loaded()
 
 void SClientDataSet::InternalOpen(TFieldDefs& defs, RecordStore& rows)
 {
+    // A remote server named in a resource whose root is not loaded yet: say where.
+    CheckPendingReferences(this);
     if (!m_remoteServer && m_providerName.isEmpty()) {
         TClientDataSet::InternalOpen(defs, rows);
         return;

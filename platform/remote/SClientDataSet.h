@@ -3,9 +3,11 @@
 // it has one) and parameters to the RemoteServer's server in one request and holds the rows
 // that come back, with the data layer's persistent, calculated and lookup fields.
 //
-// The SQL lines are the command text: CommandText reads the lines, each followed by a line
-// break (CR LF); setting it replaces the lines (split at CR LF, CR or LF); adding a line extends
-// the text the next Open sends; clearing the lines empties it.
+// The SQL lines and the command text stay in step. Setting CommandText replaces the lines (split
+// at CR LF, CR or LF) and reads back exactly as written, so a text kept and restored (a design
+// query, a grouped statement) never changes on the way. Changing the lines through SQL() makes
+// the text the lines, each followed by CR LF: an added line extends the text the next Open
+// sends; clearing the lines empties it.
 #include "data/TClientDataSet.h"
 #include "data/TParams.h"
 #include "rtl/TStringList.h"
@@ -26,8 +28,8 @@ class SClientDataSet : public TClientDataSet {
     const QString& ProviderName() const { return m_providerName; }
     void SetProviderName(const QString& name);
 
-    QString CommandText() const { return m_sql.Text(); }
-    void SetCommandText(const QString& text) { m_sql.SetText(text); }
+    QString CommandText() const;
+    void SetCommandText(const QString& text);
     TStringList& SQL() { return m_sql; }
     const TStringList& SQL() const { return m_sql; }
     QStringList SQLLines() const { return QStringList(m_sql.Items()); }
@@ -60,6 +62,8 @@ private:
     SDCOMConnection* m_remoteServer = nullptr;
     QString m_providerName;
     TStringList m_sql;
+    QString m_text;               // the text as last written ...
+    QList<QString> m_textLines;   // ... and the lines it made; lines changed since make the text
     TParams m_params;
     TCollection m_paramItems;
     int m_company = 0;

@@ -6,34 +6,63 @@
 #include "vcl/TCollection.h"
 #include "vcl/TCollectionItem.h"
 
-#include <QMutex>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace {
 
-// Keeps the loaded roots; told by free notification when one goes.
+// A reference to another root that was read before that root was loaded (the data module names
+// its window's connection); resolved when the root registers, or reported by a check.
+struct PendingReference {
+    TComponent* holder;        // the component whose property waits; the entry goes with it
+    TPersistent* target;
+    const TPropInfo* property;
+    QString reference;
+    QString path;
+    int line, column;
+    QString error;             // set when the root came but the reference still does not fit
+};
+
+struct RootEntry {
+    TComponent* root;
+    QString declaredName;      // the resource's name; a second instance is renamed Name_1
+    quint64 group;
+};
+
+// Keeps the loaded roots and the pending references; told by free notification when a root or
+// a waiting component goes.
 class GlobalRoots : public TComponent {
 public:
     GlobalRoots() : TComponent(nullptr) {}
     ~GlobalRoots() override
     {
-        for (TComponent* root : roots)
-            RemoveFreeNotification(root);
+        for (const RootEntry& e : roots)
+            RemoveFreeNotification(e.root);
+        for (const PendingReference& p : pending)
+            RemoveFreeNotification(p.holder);
     }
 
-    QMutex mutex;
-    std::vector<TComponent*> roots;
+    QRecursiveMutex mutex;
+    std::vector<RootEntry> roots;
+    std::vector<PendingReference> pending;
+    quint64 group = 0;         // advanced by each CheckPendingReferences()
 
 protected:
     void Notification(TComponent* component, TOperation operation) override
     {
         QMutexLocker lock(&mutex);
-        if (operation == TOperation::opRemove)
-            roots.erase(std::remove(roots.begin(), roots.end(), component), roots.end());
+        if (operation != TOperation::opRemove)
+            return;
+        roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const RootEntry& e) { return e.root == component; }),
+                    roots.end());
+        pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                     [&](const PendingReference& p) { return p.holder == component; }),
+                      pending.end());
     }
 };
 
@@ -41,6 +70,78 @@ GlobalRoots& globalRoots()
 {
     static GlobalRoots g;
     return g;
+}
+
+bool rootNamed(const RootEntry& e, const QString& name)
+{
+    return e.declaredName.compare(name, Qt::CaseInsensitive) == 0 || e.root->Name().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The newest root of that name; only of the current load group unless anyGroup.
+TComponent* findRoot(const QString& name, bool anyGroup)
+{
+    GlobalRoots& g = globalRoots();
+    QMutexLocker lock(&g.mutex);
+    for (auto it = g.roots.rbegin(); it != g.roots.rend(); ++it)
+        if ((anyGroup || it->group == g.group) && rootNamed(*it, name))
+            return it->root;
+    return nullptr;
+}
+
+// The component that the rest of a dotted reference names inside root.
+TComponent* walk(TComponent* root, const QStringList& parts)
+{
+    TComponent* c = root;
+    for (qsizetype i = 1; c && i < parts.size(); ++i)
+        c = c->FindComponent(parts[i]);
+    return c;
+}
+
+// Binds p to the component inside root; empty, or why it cannot be bound.
+QString bindPending(const PendingReference& p, TComponent* root)
+{
+    TComponent* target = walk(root, p.reference.split(QLatin1Char('.')));
+    if (!target)
+        return QStringLiteral("Component %1 not found").arg(p.reference);
+    try {
+        if (!p.property->setReference(p.target, target))
+            return QStringLiteral("%1 is not a %2").arg(p.reference, p.property->referenceClass()->ClassName());
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+void registerRoot(TComponent* root, const QString& declaredName)
+{
+    GlobalRoots& g = globalRoots();
+    std::vector<PendingReference> waiting;
+    {
+        QMutexLocker lock(&g.mutex);
+        const bool known = std::any_of(g.roots.begin(), g.roots.end(), [&](const RootEntry& e) { return e.root == root; });
+        if (!known) {
+            g.roots.push_back({root, declaredName, g.group});
+            g.FreeNotification(root);
+        }
+        const RootEntry entry{root, declaredName, g.group};
+        for (const PendingReference& p : g.pending)
+            if (rootNamed(entry, p.reference.section(QLatin1Char('.'), 0, 0)))
+                waiting.push_back(p);
+    }
+    // Bound outside the lock: a setter may ask for free notifications of its own.
+    for (const PendingReference& p : waiting) {
+        const QString error = bindPending(p, root);
+        QMutexLocker lock(&g.mutex);
+        for (auto it = g.pending.begin(); it != g.pending.end(); ++it) {
+            if (it->target != p.target || it->property != p.property)
+                continue;
+            if (error.isEmpty())
+                g.pending.erase(it);
+            else
+                it->error = error;
+            break;
+        }
+    }
 }
 
 [[noreturn]] void fail(const QString& path, int line, int column, const QString& what)
@@ -62,9 +163,12 @@ public:
             fail(tree.name, tree.line, tree.column,
                  QStringLiteral("Resource of %1 declares class %2").arg(m_expectedClass, tree.className));
         m_root->SetLoading(true);
-        if (!tree.name.isEmpty())
+        if (!tree.name.isEmpty()) {
             nameRoot(tree);
+            m_declaredName = tree.name;
+        }
         const QString path = tree.name.isEmpty() ? tree.className : tree.name;
+        m_holder = m_root;
         applyProperties(m_root, tree.properties, path);
         for (const TResourceObject& child : tree.children)
             applyChild(child, m_root, path);
@@ -79,11 +183,12 @@ public:
             c->Loaded();
         m_root->Loaded();
         if (!m_root->Name().isEmpty())
-            RegisterGlobalComponent(m_root);
+            registerRoot(m_root, m_declaredName.isEmpty() ? m_root->Name() : m_declaredName);
     }
 
 private:
     struct Fixup {
+        TComponent* holder;
         TPersistent* target;
         const TPropInfo* property;
         QString reference;   // empty: nil
@@ -154,6 +259,7 @@ private:
         }
         }
         guarded(path, node.line, node.column, [&] { component->SetParentComponent(parent); });
+        m_holder = component;
         applyProperties(component, node.properties, path);
         for (const TResourceObject& child : node.children)
             applyChild(child, component, path, component->OwnerOfReadChildren() ? component->OwnerOfReadChildren() : owner);
@@ -291,7 +397,7 @@ private:
             m_fixups.erase(std::remove_if(m_fixups.begin(), m_fixups.end(),
                                           [&](const Fixup& f) { return f.target == object && f.property == &info; }),
                            m_fixups.end());
-            m_fixups.push_back({object, &info, nil ? QString() : v.text, path, line, column});
+            m_fixups.push_back({m_holder, object, &info, nil ? QString() : v.text, path, line, column});
             return;
         }
         case TPropKind::Event: {
@@ -322,17 +428,23 @@ private:
         }
     }
 
-    TComponent* resolve(const QString& reference) const
+    // nullptr when not found; waits set when the reference names another root that this load
+    // group has not loaded yet.
+    TComponent* resolve(const QString& reference, bool& waits) const
     {
         const QStringList parts = reference.split(QLatin1Char('.'));
+        waits = false;
         TComponent* c = m_root->FindComponent(parts[0]);
         if (!c && m_root->Name().compare(parts[0], Qt::CaseInsensitive) == 0)
             c = m_root;
-        if (!c && parts.size() > 1)
-            c = FindGlobalComponent(parts[0]);
-        for (qsizetype i = 1; c && i < parts.size(); ++i)
-            c = c->FindComponent(parts[i]);
-        return c;
+        if (!c && parts.size() > 1) {
+            c = findRoot(parts[0], false);
+            if (!c) {
+                waits = true;
+                return nullptr;
+            }
+        }
+        return c ? walk(c, parts) : nullptr;
     }
 
     void resolveReferences()
@@ -340,7 +452,12 @@ private:
         for (const Fixup& f : m_fixups) {
             TComponent* target = nullptr;
             if (!f.reference.isEmpty()) {
-                target = resolve(f.reference);
+                bool waits = false;
+                target = resolve(f.reference, waits);
+                if (waits) {
+                    addPending({f.holder, f.target, f.property, f.reference, f.path, f.line, f.column, {}});
+                    continue;
+                }
                 if (!target)
                     fail(f.path, f.line, f.column, QStringLiteral("Component %1 not found").arg(f.reference));
             }
@@ -353,8 +470,22 @@ private:
         m_fixups.clear();
     }
 
+    static void addPending(PendingReference p)
+    {
+        GlobalRoots& g = globalRoots();
+        QMutexLocker lock(&g.mutex);
+        // A newer load of the same property replaces what still waited.
+        g.pending.erase(std::remove_if(g.pending.begin(), g.pending.end(),
+                                       [&](const PendingReference& q) { return q.target == p.target && q.property == p.property; }),
+                        g.pending.end());
+        g.FreeNotification(p.holder);
+        g.pending.push_back(std::move(p));
+    }
+
     TComponent* m_root;
+    TComponent* m_holder = nullptr;   // the component whose properties are being read
     QString m_expectedClass;
+    QString m_declaredName;
     std::vector<Fixup> m_fixups;
     std::vector<TComponent*> m_loaded;
     std::set<TComponent*> m_seen;
@@ -410,26 +541,97 @@ TComponent* FindGlobalComponent(const QString& name)
 {
     GlobalRoots& g = globalRoots();
     QMutexLocker lock(&g.mutex);
-    for (TComponent* root : g.roots)
-        if (root->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return root;
+    for (const RootEntry& e : g.roots)
+        if (e.root->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return e.root;
     return nullptr;
+}
+
+TComponent* FindLoadedRoot(const QString& resourceName)
+{
+    return findRoot(resourceName, true);
 }
 
 void RegisterGlobalComponent(TComponent* root)
 {
-    GlobalRoots& g = globalRoots();
-    QMutexLocker lock(&g.mutex);
-    if (std::find(g.roots.begin(), g.roots.end(), root) == g.roots.end()) {
-        g.roots.push_back(root);
-        g.FreeNotification(root);
-    }
+    registerRoot(root, root->Name());
 }
 
 void UnregisterGlobalComponent(TComponent* root)
 {
     GlobalRoots& g = globalRoots();
     QMutexLocker lock(&g.mutex);
-    g.roots.erase(std::remove(g.roots.begin(), g.roots.end(), root), g.roots.end());
-    g.RemoveFreeNotification(root);
+    g.roots.erase(std::remove_if(g.roots.begin(), g.roots.end(), [&](const RootEntry& e) { return e.root == root; }),
+                  g.roots.end());
+    const bool holds = std::any_of(g.pending.begin(), g.pending.end(), [&](const PendingReference& p) { return p.holder == root; });
+    if (!holds)
+        g.RemoveFreeNotification(root);
+}
+
+namespace {
+
+[[noreturn]] void failPending(const PendingReference& p)
+{
+    fail(p.path, p.line, p.column, p.error.isEmpty() ? QStringLiteral("Component %1 not found").arg(p.reference) : p.error);
+}
+
+} // namespace
+
+void CheckPendingReferences()
+{
+    GlobalRoots& g = globalRoots();
+    std::vector<PendingReference> waiting;
+    {
+        QMutexLocker lock(&g.mutex);
+        ++g.group;
+        waiting = g.pending;
+    }
+    std::optional<PendingReference> first;
+    for (PendingReference& p : waiting) {
+        // Still waiting: a root of that name from an earlier load, if one is left.
+        if (p.error.isEmpty()) {
+            if (TComponent* root = findRoot(p.reference.section(QLatin1Char('.'), 0, 0), true)) {
+                p.error = bindPending(p, root);
+                QMutexLocker lock(&g.mutex);
+                for (auto it = g.pending.begin(); it != g.pending.end(); ++it) {
+                    if (it->target != p.target || it->property != p.property)
+                        continue;
+                    if (p.error.isEmpty())
+                        g.pending.erase(it);
+                    else
+                        it->error = p.error;
+                    break;
+                }
+                if (p.error.isEmpty())
+                    continue;
+            }
+        }
+        if (!first)
+            first = p;
+    }
+    if (first)
+        failPending(*first);
+}
+
+void CheckPendingReferences(const TComponent* holder)
+{
+    std::optional<PendingReference> first;
+    {
+        GlobalRoots& g = globalRoots();
+        QMutexLocker lock(&g.mutex);
+        for (const PendingReference& p : g.pending)
+            if (p.holder == holder) {
+                first = p;
+                break;
+            }
+    }
+    if (first)
+        failPending(*first);
+}
+
+int PendingReferenceCount()
+{
+    GlobalRoots& g = globalRoots();
+    QMutexLocker lock(&g.mutex);
+    return int(g.pending.size());
 }

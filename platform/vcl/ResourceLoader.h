@@ -22,11 +22,26 @@
 //       - `OnClick = BtnClick` binds the published method of that name of the instance (the
 //         resource root), found from its actual class upward; the signatures must be equal;
 //       - component references (`DataSource = DtsFrm`, `DataSet = DtmNmTovex.QryNmMovto`) are
-//         collected and resolved after the last resource was applied: a plain name among the
-//         instance's components, a dotted one from a loaded root of that name (see
-//         FindGlobalComponent), so a later resource's value wins.
+//         collected and resolved after the last resource was applied, so a later resource's
+//         value wins: a plain name among the instance's components (not found: an error), a
+//         dotted one inside a root of that name loaded in the current load group (below).
+//       - a dotted reference whose root is not loaded yet (`RemoteServer =
+//         FrmNmTovex.DCOMCnction` in a data module created before its window) is kept pending:
+//         the property stays nil until a root of that name registers, which binds it. Until
+//         then the component's use fails with the reference's place (CheckPendingReferences
+//         with the component, which SClientDataSet calls before it asks its server), and so
+//         does the explicit check below. A pending reference goes with its component.
 //  4. Loaded() is then called once on every component read (in the order they were first
-//     read), the instance last, and the instance becomes findable by FindGlobalComponent.
+//     read), the instance last, and the instance becomes findable by FindGlobalComponent;
+//     registering binds the references that waited for it.
+//
+// Load groups. The roots that one load of a module creates (CrearFormas: data modules, then the
+// window, then the rest) name one another by their resource names. CheckPendingReferences()
+// closes the current group: a dotted reference made afterwards looks only among roots loaded
+// since, newest first, and matches a root by its resource name even when a second instance was
+// renamed Name_1. So when a module is loaded a second time while the first set still exists,
+// the new data module waits for, and binds to, the new window's connection, never the first
+// window's; the new layouts bind to the new data module.
 // Every binding error raises EReadError "<component path> (<line>:<column>): <what>", e.g.
 // "frmFormaReporte.PnlStatus.PnlHint.Font.Style (12:5): Property Style does not exist in TFont";
 // syntax errors raise EParserError (vcl/ResourceParser.h). `inline` frames are not supported.
@@ -68,5 +83,20 @@ TComponent* CreateComponentFromResource(const TMetaClass* metaClass, TComponent*
 // Loaded resource roots (forms, data modules) by name, without regard to case; a root leaves
 // the list when it is freed. nullptr when none.
 TComponent* FindGlobalComponent(const QString& name);
+// The newest loaded root whose resource declares that name (a second instance renamed Name_1
+// included); nullptr when none.
+TComponent* FindLoadedRoot(const QString& resourceName);
 void RegisterGlobalComponent(TComponent* root);
 void UnregisterGlobalComponent(TComponent* root);
+
+// The explicit check at the end of a module's creation (CrearFormas calls it once all its roots
+// exist). Closes the current load group; then a reference still pending takes the newest loaded
+// root of its name from an earlier group, if one exists. Raises EReadError
+// "<component path> (<line>:<column>): Component <reference> not found" (or why the root's
+// component does not fit) for the first reference that stays unresolved; it stays pending.
+void CheckPendingReferences();
+// The same for one component's pending references, without the fall-back: components call it
+// before they use a reference property.
+void CheckPendingReferences(const TComponent* holder);
+// How many references wait, for tests and diagnostics.
+int PendingReferenceCount();

@@ -66,14 +66,19 @@ TEST(TextRoutinesTest, WherePartOfACommandText)
         cds.SetCommandText(text);
         return G::SentenciaWhere(&cds);
     };
-    // The command text carries its line break, which belongs to the condition.
-    EXPECT_EQ(where(QStringLiteral("SELECT * FROM NM_SAPMC WHERE COD_EMPR = 1")), QStringLiteral("WHERE COD_EMPR = 1\r\n"));
+    // The command text reads back as written, so the condition ends where the text ends.
+    EXPECT_EQ(where(QStringLiteral("SELECT * FROM NM_SAPMC WHERE COD_EMPR = 1")), QStringLiteral("WHERE COD_EMPR = 1"));
     EXPECT_EQ(where(QStringLiteral("SELECT * FROM NM_SAPMC WHERE COD_EMPR = 1 ORDER BY COD_CUEN")),
               QStringLiteral("WHERE COD_EMPR = 1 "));
     EXPECT_EQ(where(QStringLiteral("select * from nm_sapmc where cod_empr = 1 group by cod_cuen order by 1")),
               QStringLiteral("where cod_empr = 1 group by cod_cuen "));
     EXPECT_EQ(where(QStringLiteral("SELECT COD_CUEN FROM NM_SAPMC\nWHERE COD_EMPR = 1\nGROUP BY COD_CUEN")),
-              QStringLiteral("WHERE COD_EMPR = 1\r\n"));
+              QStringLiteral("WHERE COD_EMPR = 1\n"));
+    // Lines the list holds read as lines, each with its line break.
+    cds.SetCommandText(QString());
+    cds.SQL().Add(QStringLiteral("SELECT * FROM NM_SAPMC"));
+    cds.SQL().Add(QStringLiteral("WHERE COD_EMPR = 1"));
+    EXPECT_EQ(G::SentenciaWhere(&cds), QStringLiteral("WHERE COD_EMPR = 1\r\n"));
     EXPECT_EQ(where(QStringLiteral("SELECT * FROM NM_SAPMC ORDER BY COD_EMPR")), QString());
     // A clause before the WHERE leaves nothing to take.
     EXPECT_EQ(where(QStringLiteral("SELECT * FROM T ORDER BY X WHERE")), QString());

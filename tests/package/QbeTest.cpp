@@ -43,7 +43,7 @@ protected:
 TEST_F(QbeTest, KeepsTheBaseStatementAndEndsInItsWhereClause)
 {
     EXPECT_EQ(qbe->SentenciaBase(), kBase + QStringLiteral("\r\n"));
-    EXPECT_EQ(movto->CommandText(), kBase + QStringLiteral("\r\nWHERE COD_EMPR = 12 AND 1=0 \r\n"));
+    EXPECT_EQ(movto->CommandText(), kBase + QStringLiteral("\r\nWHERE COD_EMPR = 12 AND 1=0 "));
     EXPECT_TRUE(movto->Active());
     EXPECT_EQ(movto->RecordCount(), 0);
 
@@ -105,7 +105,7 @@ TEST_F(QbeTest, UpperCaseOptionCompanyAndSortOrders)
     // Vquery puts its text at the end of the WHERE clause, before the order, and leaves no trace.
     qbe->Vquery(QStringLiteral(" AND 1=0 "));
     EXPECT_EQ(movto->CommandText(), kBase + QStringLiteral("\r\nWHERE COD_EMPR = 12 AND COD_CUEN LIKE '5105%' ESCAPE '!' AND 1=0 "
-                                                           "\r\nORDER BY VAL_TRAN DESC, COD_CUEN\r\n"));
+                                                           "\r\nORDER BY VAL_TRAN DESC, COD_CUEN"));
     EXPECT_EQ(movto->RecordCount(), 0);
     EXPECT_FALSE(qbe->Sentencia().contains(QStringLiteral("1=0")));
 
@@ -213,7 +213,7 @@ TEST_F(QbeTest, DialogBuildsTheSelectionFromTheUsersChoices)
     qbe->Click();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(movto->CommandText(), kBase + QStringLiteral("\r\nWHERE COD_EMPR = 12 AND COD_CUEN LIKE '5105%' ESCAPE '!'"
-                                                           "\r\nORDER BY VAL_TRAN DESC\r\n"));
+                                                           "\r\nORDER BY VAL_TRAN DESC"));
     EXPECT_EQ(conceptsRead(), (QList<int>{100, 200}));
 }
 

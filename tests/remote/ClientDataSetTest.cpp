@@ -6,6 +6,8 @@
 #include "data/TStringField.h"
 #include "remote/SClientDataSet.h"
 #include "rtl/Exception.h"
+#include "vcl/ResourceLoader.h"
+#include "vcl/ResourceParser.h"
 
 #include <gtest/gtest.h>
 
@@ -117,10 +119,80 @@ TEST_P(ClientDataSetTest, CommandTextAndSqlLinesStayInStep)
     // statement runs).
     cds->SetCommandText(QStringLiteral("SELECT 1\nSELECT 2"));
     EXPECT_EQ(cds->SQL().Count(), 2);
-    EXPECT_EQ(cds->CommandText(), QStringLiteral("SELECT 1\r\nSELECT 2\r\n"));
+    EXPECT_EQ(cds->SQL()[1], QStringLiteral("SELECT 2"));
+    EXPECT_EQ(cds->CommandText(), QStringLiteral("SELECT 1\nSELECT 2"));
     cds->SQL().Clear();
     EXPECT_EQ(cds->CommandText(), QString());
     EXPECT_EQ(Sent()[0], QString());
+}
+
+TEST_P(ClientDataSetTest, CommandTextReadsBackExactlyWhatWasWrittenAndTravelsSo)
+{
+    struct Row { const char* name; QString text; QStringList lines; };
+    const Row rows[] = {
+        {"one line", QStringLiteral("SELECT NOM_EMPR FROM GN_EMPRE"), {QStringLiteral("SELECT NOM_EMPR FROM GN_EMPRE")}},
+        {"ends in a line break", QStringLiteral("SELECT 1\r\n"), {QStringLiteral("SELECT 1")}},
+        {"bare line feeds", QStringLiteral("SELECT 1\nFROM X\n  WHERE 1=1"),
+         {QStringLiteral("SELECT 1"), QStringLiteral("FROM X"), QStringLiteral("  WHERE 1=1")}},
+        {"blank line in the middle", QStringLiteral("SELECT 1\r\n\r\nFROM X "),
+         {QStringLiteral("SELECT 1"), QString(), QStringLiteral("FROM X ")}},
+        {"empty", QString(), {}},
+    };
+    for (const Row& r : rows) {
+        cds->SetCommandText(r.text);
+        EXPECT_EQ(cds->CommandText(), r.text) << r.name;
+        EXPECT_EQ(QStringList(cds->SQL().Items()), r.lines) << r.name;
+        // Kept and written back any number of times, the text does not grow.
+        for (int i = 0; i < 3; ++i)
+            cds->SetCommandText(cds->CommandText());
+        EXPECT_EQ(cds->CommandText(), r.text) << r.name;
+        EXPECT_EQ(Sent()[0], r.text) << r.name;
+    }
+    // A statement built from a kept text and an added condition is the two, nothing more.
+    cds->SetCommandText(QStringLiteral("SELECT NOM_EMPR FROM GN_EMPRE WHERE 1=1"));
+    const QString kept = cds->CommandText();
+    cds->SetCommandText(kept + QStringLiteral(" AND COD_EMPR = 1"));
+    EXPECT_EQ(cds->CommandText(), QStringLiteral("SELECT NOM_EMPR FROM GN_EMPRE WHERE 1=1 AND COD_EMPR = 1"));
+    // Changing a line through the list makes the text the lines again.
+    cds->SQL().SetStrings(0, QStringLiteral("SELECT INI_EMPR FROM GN_EMPRE"));
+    EXPECT_EQ(cds->CommandText(), QStringLiteral("SELECT INI_EMPR FROM GN_EMPRE\r\n"));
+}
+
+TEST_P(ClientDataSetTest, ARemoteServerNamedInAResourceThatIsNotLoadedYetFailsOpenWithItsPlace)
+{
+    TComponent root(nullptr);
+    ReadComponentResource(&root, ParseResource(QStringLiteral("object DtmEspera: TComponent\n"
+                                                              "  object QryItems: SClientDataSet\n"
+                                                              "    RemoteServer = FrmEspera.DCOMCnction\n"
+                                                              "    ProviderName = 'DtsPItems'\n"
+                                                              "  end\n"
+                                                              "end\n"),
+                                               QStringLiteral("test")));
+    auto* qry = dynamic_cast<SClientDataSet*>(root.FindComponent(QStringLiteral("QryItems")));
+    ASSERT_NE(qry, nullptr);
+    EXPECT_EQ(qry->RemoteServer(), nullptr);
+    try {
+        qry->Open();
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("DtmEspera.QryItems.RemoteServer (3:20): Component FrmEspera.DCOMCnction not found"));
+    }
+    EXPECT_FALSE(qry->Active());
+
+    // The window comes with its connection: the dataset binds and opens.
+    TComponent window(nullptr);
+    ReadComponentResource(&window, ParseResource(QStringLiteral("object FrmEspera: TComponent\n"
+                                                                "  object DCOMCnction: SDCOMConnection\n"
+                                                                "  end\n"
+                                                                "end\n"),
+                                                 QStringLiteral("test")));
+    auto* dcom = dynamic_cast<SDCOMConnection*>(window.FindComponent(QStringLiteral("DCOMCnction")));
+    EXPECT_EQ(qry->RemoteServer(), dcom);
+    // The test's own connection stands in for it, so the open reaches the test server.
+    qry->SetRemoteServer(conn.get());
+    qry->Params().Add(QStringLiteral("PSM_MIN"), ftSmallint).SetAsSmallInt(2);
+    qry->Open();
+    EXPECT_EQ(qry->RecordCount(), 2);
 }
 
 TEST_P(ClientDataSetTest, PersistentCalculatedAndLookupFieldsWorkOverProviderRows)

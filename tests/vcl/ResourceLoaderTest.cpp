@@ -382,9 +382,118 @@ TEST_F(ResourceLoaderTest, ReferencesReachComponentsOfOtherLoadedRoots)
     ReadComponentResource(&form, parse("object Frm: TTstForm\n  object Pnl: TTstControl\n    Source = DtmTst.QrySrc\n  end\nend\n"));
     EXPECT_EQ(child<TTstControl>(&form, "Pnl")->source, dtm->FindComponent(QStringLiteral("QrySrc")));
     dtm.reset();
+    // Without its root the reference waits (next tests) instead of failing the load.
     TTstForm again(nullptr);
-    EXPECT_THROW(ReadComponentResource(&again, parse("object Frm2: TTstForm\n  object Pnl: TTstControl\n    Source = DtmTst.QrySrc\n  end\nend\n")),
-                 EReadError);
+    ReadComponentResource(&again, parse("object Frm2: TTstForm\n  object Pnl: TTstControl\n    Source = DtmTst.QrySrc\n  end\nend\n"));
+    EXPECT_EQ(child<TTstControl>(&again, "Pnl")->source, nullptr);
+    EXPECT_THROW(CheckPendingReferences(child<TTstControl>(&again, "Pnl")), EReadError);
+}
+
+namespace {
+
+const char* const kWaitingForm = "object FrmWait: TTstForm\n  object Pnl: TTstControl\n    Source = DtmLater.QrySrc\n  end\nend\n";
+
+QString readError(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EReadError& e) {
+        return e.Message();
+    }
+    return QStringLiteral("no error");
+}
+
+} // namespace
+
+TEST_F(ResourceLoaderTest, AReferenceToARootNotLoadedYetWaitsAndBindsWhenTheRootRegisters)
+{
+    const int before = PendingReferenceCount();
+    TTstForm form(nullptr);
+    ReadComponentResource(&form, parse(kWaitingForm));
+    auto* pnl = child<TTstControl>(&form, "Pnl");
+    EXPECT_EQ(pnl->source, nullptr);
+    EXPECT_EQ(PendingReferenceCount(), before + 1);
+    // Used before its root came, the component fails with the reference's place.
+    EXPECT_EQ(readError([&] { CheckPendingReferences(pnl); }),
+              QStringLiteral("FrmWait.Pnl.Source (3:14): Component DtmLater.QrySrc not found"));
+
+    TTstForm dtm(nullptr);
+    ReadComponentResource(&dtm, parse("object DtmLater: TTstForm\n  object QrySrc: TTstSource\n  end\nend\n"));
+    EXPECT_EQ(pnl->source, dtm.FindComponent(QStringLiteral("QrySrc")));
+    EXPECT_EQ(PendingReferenceCount(), before);
+    EXPECT_EQ(readError([&] { CheckPendingReferences(pnl); }), QStringLiteral("no error"));
+    EXPECT_EQ(readError([] { CheckPendingReferences(); }), QStringLiteral("no error"));
+}
+
+TEST_F(ResourceLoaderTest, TheExplicitCheckReportsAReferenceStillWaitingWithItsPlace)
+{
+    struct Row { const char* name; const char* root; const char* message; };
+    const Row rows[] = {
+        {"no root", nullptr, "FrmWait.Pnl.Source (3:14): Component DtmLater.QrySrc not found"},
+        {"root without the component", "object DtmLater: TTstForm\nend\n",
+         "FrmWait.Pnl.Source (3:14): Component DtmLater.QrySrc not found"},
+        {"component of another class", "object DtmLater: TTstForm\n  object QrySrc: TTstControl\n  end\nend\n",
+         "FrmWait.Pnl.Source (3:14): DtmLater.QrySrc is not a TTstSource"},
+    };
+    for (const Row& r : rows) {
+        const int before = PendingReferenceCount();
+        TTstForm form(nullptr);
+        ReadComponentResource(&form, parse(kWaitingForm));
+        TTstForm dtm(nullptr);
+        if (r.root)
+            ReadComponentResource(&dtm, parse(r.root));
+        EXPECT_EQ(readError([] { CheckPendingReferences(); }), QString::fromUtf8(r.message)) << r.name;
+        // It still waits (a later root may still come) until its component goes.
+        EXPECT_EQ(PendingReferenceCount(), before + 1) << r.name;
+        EXPECT_EQ(child<TTstControl>(&form, "Pnl")->source, nullptr) << r.name;
+    }
+}
+
+TEST_F(ResourceLoaderTest, AWaitingReferenceGoesWithItsComponent)
+{
+    const int before = PendingReferenceCount();
+    {
+        TTstForm form(nullptr);
+        ReadComponentResource(&form, parse(kWaitingForm));
+        EXPECT_EQ(PendingReferenceCount(), before + 1);
+    }
+    EXPECT_EQ(PendingReferenceCount(), before);
+    TTstForm dtm(nullptr);
+    ReadComponentResource(&dtm, parse("object DtmLater: TTstForm\n  object QrySrc: TTstSource\n  end\nend\n"));
+    EXPECT_EQ(readError([] { CheckPendingReferences(); }), QStringLiteral("no error"));
+}
+
+TEST_F(ResourceLoaderTest, ASecondLoadBindsToItsOwnRootsWhileTheFirstSetStillExists)
+{
+    TComponent owner(nullptr);
+    const char* data = "object DtmSet: TTstForm\n  object Pnl: TTstControl\n    Source = FrmSet.QrySrc\n  end\nend\n";
+    const char* window = "object FrmSet: TTstForm\n  object QrySrc: TTstSource\n  end\nend\n";
+    const char* layout = "object RptSet: TTstForm\n  object Pnl: TTstControl\n    Buddy = DtmSet.Pnl\n  end\nend\n";
+    auto load = [&] {
+        std::vector<TTstForm*> set;
+        for (const char* text : {data, window, layout}) {
+            set.push_back(new TTstForm(&owner));
+            ReadComponentResource(set.back(), parse(text));
+        }
+        CheckPendingReferences();
+        return set;
+    };
+    const std::vector<TTstForm*> first = load();
+    const std::vector<TTstForm*> second = load();
+    EXPECT_EQ(second[1]->Name(), QStringLiteral("FrmSet_1"));
+    for (const auto* set : {&first, &second}) {
+        // The data module (made before its window) names its own load's window, and the layout
+        // its own load's data module.
+        EXPECT_EQ(child<TTstControl>((*set)[0], "Pnl")->source, (*set)[1]->FindComponent(QStringLiteral("QrySrc")));
+        EXPECT_EQ(child<TTstControl>((*set)[2], "Pnl")->buddy, child<TTstControl>((*set)[0], "Pnl"));
+    }
+
+    // A reference whose root this load does not make takes, at the check, the newest one left.
+    TTstForm late(&owner);
+    ReadComponentResource(&late, parse("object DtmOther: TTstForm\n  object Pnl: TTstControl\n    Source = FrmSet.QrySrc\n  end\nend\n"));
+    EXPECT_EQ(child<TTstControl>(&late, "Pnl")->source, nullptr);
+    EXPECT_EQ(readError([] { CheckPendingReferences(); }), QStringLiteral("no error"));
+    EXPECT_EQ(child<TTstControl>(&late, "Pnl")->source, second[1]->FindComponent(QStringLiteral("QrySrc")));
 }
 
 TEST_F(ResourceLoaderTest, BindingErrorsNameThePathLineAndColumn)
