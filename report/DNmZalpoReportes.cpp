@@ -270,6 +270,10 @@ void TDtmNmTovex::frxRNmREntiMasterData1OnBeforePrint(TComponent*)
         gExValCredito += l.valor;
         escribir(r, QStringLiteral("QRLblValDebi"), MascaraValor(0));
         escribir(r, QStringLiteral("QRLblValCred"), MascaraValor(l.valor));
+    } else {
+        // Left as they were, the memos would show the line before's amounts beside this one.
+        escribir(r, QStringLiteral("QRLblValDebi"), QString());
+        escribir(r, QStringLiteral("QRLblValCred"), QString());
     }
 }
 

@@ -1589,6 +1589,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'TOTAL'
         end
         object QRLblTotalDebito: TfrxMemoView
@@ -1871,6 +1873,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -13
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'CTRO. DE COSTO :'
         end
         object MemoNomCentro: TfrxMemoView
@@ -1881,6 +1885,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -13
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = '[QryNmMovto."COD_CCOS"] [QryNmMovto."DtfNmbCcost"]'
         end
       end
@@ -1966,6 +1972,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'Subtotal :'
         end
         object QRLblSubTotalDebito: TfrxMemoView
@@ -2000,6 +2008,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'TOTAL :'
         end
         object QRLblTotalDebito: TfrxMemoView
@@ -2616,6 +2626,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'Total por Concepto:'
         end
         object MemoNomConcepto: TfrxMemoView
@@ -2626,6 +2638,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = '[QryNmMovto2."COD_CONC"] [QryNmMovto2."DtfNmbConcepto"]'
         end
         object QRLblValDebConc: TfrxMemoView
@@ -2660,6 +2674,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'TOTAL:'
         end
         object QRLblValDebTot: TfrxMemoView
@@ -2920,6 +2936,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -13
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'Entidad:'
         end
         object MemoNomEntidad: TfrxMemoView
@@ -2930,6 +2948,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -13
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = '[QryNmMovto2."COD_CONC"] [QryNmMovto2."DtfNmbEntidad"]'
         end
       end
@@ -2994,6 +3014,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = []
+          WordWrap = False
+          GapX = 0
           Text = 'Total por Concepto:'
         end
         object QRLblValDebiConc: TfrxMemoView
@@ -3029,6 +3051,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Name = 'Arial'
           Font.Style = [fsBold]
           HAlign = haRight
+          WordWrap = False
+          GapX = 0
           Text = 'TOTAL:'
         end
         object QRLblValDebiTota: TfrxMemoView
@@ -3300,6 +3324,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'TERCERO:'
         end
         object MemoNomTercero: TfrxMemoView
@@ -3310,6 +3336,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = '[QryNmMovto."NIT_TERC"] [QryNmMovto."DtfNomNive"]'
         end
       end
@@ -3385,6 +3413,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Height = -11
           Font.Name = 'Arial'
           Font.Style = [fsBold]
+          WordWrap = False
+          GapX = 0
           Text = 'Subtotal:'
         end
         object QRLblSubTotalDebito: TfrxMemoView
@@ -3420,6 +3450,8 @@ object DtmNmTovex: TDtmNmTovex
           Font.Name = 'Arial'
           Font.Style = [fsBold]
           HAlign = haRight
+          WordWrap = False
+          GapX = 0
           Text = 'TOTAL:'
         end
         object QRLblTotalDebito: TfrxMemoView
@@ -3524,5 +3556,4 @@ object DtmNmTovex: TDtmNmTovex
   end
   object frxDesigner1: TfrxDesigner
   end
-
 end

@@ -60,6 +60,10 @@ protected:
         servertest::login(conn->AppServer(), 1);
         gStUsuario = QStringLiteral("DEMO");
         Application()->SetTag(1);
+        // What the company change does for the report headers.
+        DtmNmTovex->QryGnEmpre->Close();
+        DtmNmTovex->QryGnEmpre->ParamByName(QStringLiteral("PSM_COD_EMPR")).SetAsSmallInt(1);
+        DtmNmTovex->QryGnEmpre->Open();
         FrmMenu = TForm::Create<TFrmMenu>(nullptr);
         savedSettings = FormatSettings();
         gStSqlMovto = movto().CommandText();
