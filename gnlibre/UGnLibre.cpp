@@ -8,8 +8,6 @@
 #include "remote/TAppServer.h"
 #include "rtl/Exception.h"
 
-TDtmGnLibre* DtmGnLibre = nullptr;
-
 VELMOR_REGISTER_CLASS(TDtmGnLibre, c) {}
 
 TDtmGnLibre::TDtmGnLibre(TComponent* owner) : TDataModule(owner) {}

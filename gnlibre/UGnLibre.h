@@ -175,7 +175,3 @@ class TDtmGnLibre : public TDataModule {
 private:
     SClientDataSet* lookupDataSet(const QString& name) const;
 };
-
-// The instance of the module's load: the library unit creates it first, sets this and clears it
-// when it frees it last; the report's units call ReConsultar through it.
-extern TDtmGnLibre* DtmGnLibre;

@@ -15,7 +15,6 @@
 
 #include <vector>
 
-TDtmNmTovex* DtmNmTovex = nullptr;
 QString gStSqlMovto;
 
 // The report templates' handlers (DNmZalpoReportes.cpp).
@@ -69,11 +68,14 @@ std::vector<Variant> conEmpresa(std::initializer_list<Variant> keys = {})
     return values;
 }
 
+// The shared data module of this load: the newest one made from its resource (the load creates
+// it first, before this module).
 TDtmGnLibre& gnLibre()
 {
-    if (!DtmGnLibre)
-        throw Exception(QStringLiteral("El módulo de datos general no ha sido creado"));
-    return *DtmGnLibre;
+    auto* libre = dynamic_cast<TDtmGnLibre*>(FindLoadedRoot(QStringLiteral("DtmGnLibre")));
+    if (!libre)
+        throw Exception(QStringLiteral("El módulo de datos general DtmGnLibre no ha sido creado"));
+    return *libre;
 }
 
 // The current (first) row's text; the empty text when the dataset has no row.

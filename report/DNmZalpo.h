@@ -6,8 +6,9 @@
 // dataset opens before that (the resource loader keeps the reference waiting).
 //
 // The company is the Application's tag, read afresh at every use. The module reaches the
-// shared data module only through DtmGnLibre->ReConsultar. The calculation handlers share the
-// per-line look-ups and leave them on the last line's keys: they are not re-entrant.
+// shared data module (the newest DtmGnLibre loaded, made first by the same load) only through
+// its ReConsultar. The calculation handlers share the per-line look-ups and leave them on the
+// last line's keys: they are not re-entrant.
 #include "rtl/Types.h"
 #include "rtl/Variant.h"
 #include "vcl/TDataModule.h"
@@ -140,9 +141,6 @@ private:
     QString NombreTercero(TDataSet* DataSet);
 };
 
-// The instance the module's load creates: the library unit sets it and clears it at unload, the
-// other units read it.
-extern TDtmNmTovex* DtmNmTovex;
 // The movement query's command text as the parameter window last saw it at its show; the
 // chooser writes it back after every report.
 extern QString gStSqlMovto;

@@ -5,6 +5,7 @@
 #include "report/TfrxReport.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
+#include "vcl/ResourceLoader.h"
 #include "vcl/TRadioGroup.h"
 
 TFrmMenu* FrmMenu = nullptr;
@@ -29,11 +30,13 @@ template <class T> T& componente(const TComponent& root, const QString& name)
     return *c;
 }
 
+// The report data module of the same load: the newest one loaded.
 TDtmNmTovex& datos()
 {
-    if (!DtmNmTovex)
+    auto* dtm = dynamic_cast<TDtmNmTovex*>(FindLoadedRoot(QStringLiteral("DtmNmTovex")));
+    if (!dtm)
         throw EComponentError(QStringLiteral("FrmMenu: the report data module DtmNmTovex does not exist"));
-    return *DtmNmTovex;
+    return *dtm;
 }
 
 SClientDataSet& movto()

@@ -38,10 +38,11 @@ std::vector<TProviderDef> make()
         {QStringLiteral("DtsPNmEntid2"),
          QStringLiteral("select nit_enti from nm_entid where cod_empr = :codempr and tip_enti = :tipenti "
                         "and cod_enti = :codenti and cod_sucu = 0")},
-        // Fixed-length keys may arrive blank-padded or not: compare without trailing blanks.
+        // A fixed-length key may arrive blank-padded (the grouped lines' COD_CUEN). Keys are
+        // stored trimmed, so only the value is trimmed and the key's index answers every line.
         {QStringLiteral("DtsPNmCtaCo2"),
          QStringLiteral("SELECT COD_EMPR, COD_CUEN, NOM_CUEN FROM NM_SAPCN WHERE COD_EMPR = :P_COD_EMPR "
-                        "AND RTRIM(COD_CUEN) = RTRIM(:P_COD_CUEN)")},
+                        "AND COD_CUEN = RTRIM(:P_COD_CUEN)")},
         {QStringLiteral("DtsPNmConce2"),
          QStringLiteral("SELECT * FROM NM_CONCE WHERE COD_EMPR = :P_COD_EMPR AND COD_CONC = :P_COD_CONC")},
         {QStringLiteral("DtsPNmEntid3"),

@@ -90,7 +90,7 @@ std::vector<TTableDef> makeTables()
                       "POR_APOR f, POR_PRIM f, FEC_INIC d, FEC_FINA d, VAL_TOPR f, DIS_FOND t1, NOT_IFIC t1, "
                       "CAS_CONT i, POR_COMS f, POR_PRSE f, VAL_TOPE f, FEC_INVI d, FEC_FIVI d, IND_ACTI t1, "
                       "USA_CRPV t1, RUT_CCRV t255, ALI_CCRV t255, TIP_ENCR t3, ADJ_GUID t36",
-                      "COD_EMPR,TIP_ENTI,COD_ENTI,COD_SUCU"));
+                      "COD_EMPR,TIP_ENTI,COD_ENTI,COD_SUCU", {{"COD_EMPR", "COD_ENTI", "COD_SUCU", "TIP_ENTI"}}));
     t.push_back(table("NM_PARIC", withAudit("COD_EMPR s!, REL_TERC t1").constData(), "COD_EMPR"));
     t.push_back(table("NM_SAPRE", withAudit("COD_EMPR s!, TIP_RELA t1!, COD_EMPL f, TIP_ENTI t3, COD_ENTI s, COD_TERC t17!").constData(),
                       "", {{"COD_EMPR", "COD_TERC"}}));

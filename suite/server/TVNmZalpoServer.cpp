@@ -438,8 +438,19 @@ int TVNmZalpoServer::agregarNota(std::vector<Variant>& a)
 
 // ---------------------------------------------------------------- providers
 
+int TVNmZalpoServer::ProviderRequests(const QString& provider) const
+{
+    const TProviderDef* def = serverproviders::Find(provider);
+    const auto it = m_providerRequests.find(def ? def->Name : provider.trimmed());
+    return it == m_providerRequests.end() ? 0 : it->second;
+}
+
 TProviderResult TVNmZalpoServer::Provide(const TProviderRequest& request)
 {
+    {
+        const TProviderDef* known = serverproviders::Find(request.ProviderName);
+        ++m_providerRequests[known ? known->Name : request.ProviderName.trimmed()];
+    }
     // Nothing, not even which providers exist, before login.
     if (!m_loggedIn)
         throw EServerRefusal(QStringLiteral("El servidor de aplicaciones rechaza el proveedor \"%1\": la conexión no ha "

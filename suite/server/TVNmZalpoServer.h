@@ -28,6 +28,7 @@
 #include "suite/server/TServerConfig.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 
 class TServerDatabase;
@@ -50,6 +51,11 @@ public:
     const QString& User() const { return m_user; }
     int Company() const { return m_company; }
     int SessionNumber() const { return m_session; }
+
+    // Requests this server object received, per provider (by the provider's own spelling, an
+    // unknown name as sent), refused ones included; for tests and tracing.
+    int ProviderRequests(const QString& provider) const;
+    const std::map<QString, int>& ProviderRequestCounts() const { return m_providerRequests; }
 
     // Makes sure the server library is loaded and its identities registered (they register
     // when the library loads; calling this keeps a linker from dropping it).
@@ -79,4 +85,5 @@ private:
     QString m_user, m_program, m_ip;
     int m_company = 0;
     int m_session = 0;
+    std::map<QString, int> m_providerRequests;
 };

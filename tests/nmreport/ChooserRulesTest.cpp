@@ -153,7 +153,7 @@ TEST_F(ChooserRules, TheValueCallbacksAnswerOnlyTheirTwoNamesWithTheirLetterCase
     for (Callback cb : callbacks)
         for (const Row& row : rows) {
             Variant v(QStringLiteral("sin cambio"));
-            (DtmNmTovex->*cb)(QString::fromLatin1(row.name), v);
+            (dtm->*cb)(QString::fromLatin1(row.name), v);
             EXPECT_EQ(v.ToString(), row.expected.ToString()) << row.name;
         }
 }

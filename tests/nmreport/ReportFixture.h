@@ -48,8 +48,8 @@ protected:
         TVNmZalpoServer::EnsureRegistered();
         config = servertest::freshServer(2, lines());
         prepareData();
-        DtmGnLibre = TDataModule::Create<TDtmGnLibre>(nullptr);
-        DtmNmTovex = TDataModule::Create<TDtmNmTovex>(nullptr);
+        libre = TDataModule::Create<TDtmGnLibre>(nullptr);
+        dtm = TDataModule::Create<TDtmNmTovex>(nullptr);
         host = std::make_unique<TTstNmTovexHost>(nullptr);
         ReadComponentResource(host.get(), ParseResourceUtf8(QByteArrayLiteral(
             "object FrmNmTovex: TTstNmTovexHost\n  object DCOMCnction: SDCOMConnection\n"
@@ -61,9 +61,9 @@ protected:
         gStUsuario = QStringLiteral("DEMO");
         Application()->SetTag(1);
         // What the company change does for the report headers.
-        DtmNmTovex->QryGnEmpre->Close();
-        DtmNmTovex->QryGnEmpre->ParamByName(QStringLiteral("PSM_COD_EMPR")).SetAsSmallInt(1);
-        DtmNmTovex->QryGnEmpre->Open();
+        dtm->QryGnEmpre->Close();
+        dtm->QryGnEmpre->ParamByName(QStringLiteral("PSM_COD_EMPR")).SetAsSmallInt(1);
+        dtm->QryGnEmpre->Open();
         FrmMenu = TForm::Create<TFrmMenu>(nullptr);
         savedSettings = FormatSettings();
         gStSqlMovto = movto().CommandText();
@@ -76,21 +76,21 @@ protected:
         FormatSettings() = savedSettings;
         delete FrmMenu;
         FrmMenu = nullptr;
-        delete DtmNmTovex;
-        DtmNmTovex = nullptr;
+        delete dtm;
+        dtm = nullptr;
         host.reset();
-        delete DtmGnLibre;
-        DtmGnLibre = nullptr;
+        delete libre;
+        libre = nullptr;
     }
     virtual int lines() const { return 160; }
     // Rows a test adds to the demo data before anything is read.
     virtual void prepareData() {}
 
-    SClientDataSet& movto() { return *DtmNmTovex->QryNmMovto; }
-    SClientDataSet& movto2() { return *DtmNmTovex->QryNmMovto2; }
+    SClientDataSet& movto() { return *dtm->QryNmMovto; }
+    SClientDataSet& movto2() { return *dtm->QryNmMovto2; }
     TfrxReport& report(const char* name)
     {
-        return *static_cast<TfrxReport*>(DtmNmTovex->FindComponent(QString::fromLatin1(name)));
+        return *static_cast<TfrxReport*>(dtm->FindComponent(QString::fromLatin1(name)));
     }
 
     // The selection as the query-by-example control leaves it: the design text and its WHERE.
@@ -122,7 +122,7 @@ protected:
                 TPreparedReport* pages = preview->PreparedReport();
                 for (int i = 0; i < pages->PageCount(); ++i)
                     run.pages << pages->Page(i)->PlainText();
-                auto* pdf = static_cast<TfrxPDFExport*>(DtmNmTovex->FindComponent(QStringLiteral("frxPDFExport1")));
+                auto* pdf = static_cast<TfrxPDFExport*>(dtm->FindComponent(QStringLiteral("frxPDFExport1")));
                 preview->Export(*pdf, pdfFile);
                 run.pdfText = pdfToText(pdfFile);
                 preview->Close();
@@ -174,6 +174,8 @@ protected:
     }
 
     TServerConfig config;
+    TDtmGnLibre* libre = nullptr;
+    TDtmNmTovex* dtm = nullptr;
     std::unique_ptr<TTstNmTovexHost> host;
     SDCOMConnection* conn = nullptr;
     TFormatSettings savedSettings;
