@@ -157,3 +157,44 @@ TEST_F(ChooserRules, TheValueCallbacksAnswerOnlyTheirTwoNamesWithTheirLetterCase
             EXPECT_EQ(v.ToString(), row.expected.ToString()) << row.name;
         }
 }
+
+#include "data/TField.h"
+#include "report/UNmZALPO.h"
+
+// Print and preview ask the server for the company's payroll parameter once per company.
+TEST_F(ChooserRules, ThePayrollParameterIsAskedOncePerCompanyAcrossPrints)
+{
+    auto& server = dynamic_cast<TVNmZalpoServer&>(conn->AppServer());
+    TFrmNmTovex window(nullptr);
+    int previews = 0;
+    const auto print = [&] {
+        select(QStringLiteral("WHERE COD_EMPR = %1").arg(Application()->Tag()));
+        SetModalHook([&](QWidget* w) {
+            TControl* control = TControl::FromWidget(w);
+            if (control == FrmMenu) {
+                static_cast<TRadioGroup*>(FrmMenu->FindComponent(QStringLiteral("RdoGrpOpciones")))->SetItemIndex(0);
+                static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
+            } else if (auto* preview = dynamic_cast<TfrxPreviewForm*>(control)) {
+                ++previews;
+                preview->Close();
+            }
+        });
+        window.BitBtnProceso(&window);
+        SetModalHook({});
+    };
+    const int before = server.ProviderRequests(QStringLiteral("DtsPNmParic"));
+    print();
+    print();
+    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(server.ProviderRequests(QStringLiteral("DtsPNmParic")), before + 1);
+    EXPECT_EQ(dtm->QryNmParic->FieldByName(QStringLiteral("REL_TERC"))->AsString(), QStringLiteral("S"));
+
+    Variant company = Variant::ArrayOf({Variant(2)});
+    conn->AppServer().Invoke(QStringLiteral("AsignaEmpresa"), company);
+    Application()->SetTag(2);
+    print();
+    print();
+    EXPECT_EQ(previews, 4);
+    EXPECT_EQ(server.ProviderRequests(QStringLiteral("DtsPNmParic")), before + 2);
+    EXPECT_EQ(dtm->QryNmParic->FieldByName(QStringLiteral("REL_TERC"))->AsString(), QStringLiteral("N"));
+}
