@@ -198,3 +198,38 @@ TEST_F(ChooserRules, ThePayrollParameterIsAskedOncePerCompanyAcrossPrints)
     EXPECT_EQ(server.ProviderRequests(QStringLiteral("DtsPNmParic")), before + 2);
     EXPECT_EQ(dtm->QryNmParic->FieldByName(QStringLiteral("REL_TERC"))->AsString(), QStringLiteral("N"));
 }
+
+// The parameter window hooks every template's preview: the application title as caption and
+// the system-menu icon only, at 100 %, with pages that cannot be edited.
+TEST_F(ChooserRules, EveryPreviewShowsTheApplicationTitleAndOnlyTheSystemMenu)
+{
+    const QString savedTitle = Application()->Title();
+    Application()->SetTitle(QStringLiteral("Reporte imputación contable SAP"));
+    TFrmNmTovex window(nullptr);
+    window.HxAsignarRptPreview({dtm});
+    for (int item = 0; item < 6; ++item) {
+        SCOPED_TRACE(item);
+        select();
+        QString caption;
+        TBorderIcons icons = 0;
+        double zoom = 0;
+        SetModalHook([&](QWidget* w) {
+            TControl* control = TControl::FromWidget(w);
+            if (control == FrmMenu) {
+                static_cast<TRadioGroup*>(FrmMenu->FindComponent(QStringLiteral("RdoGrpOpciones")))->SetItemIndex(item);
+                static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
+            } else if (auto* preview = dynamic_cast<TfrxPreviewForm*>(control)) {
+                caption = preview->Caption();
+                icons = preview->BorderIcons();
+                zoom = preview->Zoom();
+                preview->Close();
+            }
+        });
+        FrmMenu->ShowModal();
+        SetModalHook({});
+        EXPECT_EQ(caption, QStringLiteral("Reporte imputación contable SAP"));
+        EXPECT_EQ(icons, TBorderIcons(biSystemMenu));
+        EXPECT_DOUBLE_EQ(zoom, 1.0);
+    }
+    Application()->SetTitle(savedTitle);
+}
