@@ -112,6 +112,18 @@ QString bindPending(const PendingReference& p, TComponent* root)
     return {};
 }
 
+// Drops a bound reference; the component is no longer watched once nothing of it waits. The
+// caller holds the lock.
+void erasePending(GlobalRoots& g, std::vector<PendingReference>::iterator it)
+{
+    TComponent* holder = it->holder;
+    g.pending.erase(it);
+    const bool waits = std::any_of(g.pending.begin(), g.pending.end(), [&](const PendingReference& p) { return p.holder == holder; });
+    const bool isRoot = std::any_of(g.roots.begin(), g.roots.end(), [&](const RootEntry& e) { return e.root == holder; });
+    if (!waits && !isRoot)
+        g.RemoveFreeNotification(holder);
+}
+
 void registerRoot(TComponent* root, const QString& declaredName)
 {
     GlobalRoots& g = globalRoots();
@@ -136,7 +148,7 @@ void registerRoot(TComponent* root, const QString& declaredName)
             if (it->target != p.target || it->property != p.property)
                 continue;
             if (error.isEmpty())
-                g.pending.erase(it);
+                erasePending(g, it);
             else
                 it->error = error;
             break;
@@ -597,7 +609,7 @@ void CheckPendingReferences()
                     if (it->target != p.target || it->property != p.property)
                         continue;
                     if (p.error.isEmpty())
-                        g.pending.erase(it);
+                        erasePending(g, it);
                     else
                         it->error = p.error;
                     break;

@@ -276,3 +276,36 @@ TEST_F(DataModuleTest, ComponentPointersAreClearedWhenTheirComponentGoes)
 }
 
 } // namespace
+
+namespace {
+
+// One load's data module and window, as the module's creation makes them; the check ends it.
+struct LoadSet {
+    std::unique_ptr<TDtmNmTovex> dtm{TDataModule::Create<TDtmNmTovex>(nullptr)};
+    std::unique_ptr<TComponent> window = [] {
+        auto w = std::make_unique<TComponent>(nullptr);
+        ReadComponentResource(w.get(), ParseResource(QStringLiteral("object FrmNmTovex: TComponent\n"
+                                                                    "  object DCOMCnction: SDCOMConnection\n"
+                                                                    "  end\n"
+                                                                    "end\n"),
+                                                     QStringLiteral("FrmNmTovex")));
+        CheckPendingReferences();
+        return w;
+    }();
+    TComponent* connection() const { return window->FindComponent(QStringLiteral("DCOMCnction")); }
+};
+
+TEST(SecondLoadTest, ASecondDataModuleUsesItsOwnWindowsConnectionWhileTheFirstSetLives)
+{
+    LoadSet first;
+    LoadSet second;
+    EXPECT_EQ(first.dtm->QryNmMovto->RemoteServer(), first.connection());
+    EXPECT_EQ(second.dtm->QryNmMovto->RemoteServer(), second.connection());
+    EXPECT_EQ(second.dtm->QryGnTerce->RemoteServer(), second.connection());
+    // The first window goes: its data module loses the connection, the second keeps its own.
+    first.window.reset();
+    EXPECT_EQ(first.dtm->QryNmMovto->RemoteServer(), nullptr);
+    EXPECT_EQ(second.dtm->QryNmMovto->RemoteServer(), second.connection());
+}
+
+} // namespace
