@@ -8,8 +8,6 @@
 #include "vcl/ResourceLoader.h"
 #include "vcl/TRadioGroup.h"
 
-TFrmMenu* FrmMenu = nullptr;
-
 VELMOR_REGISTER_CLASS(TFrmMenu, c)
 {
     c.Method("FormCreate", &TFrmMenu::FormCreate);

@@ -29,6 +29,3 @@ private:
     void armarAgrupada(const QString& tipo);
     void mostrar(const QString& reporte);
 };
-
-// The module's one chooser; created and freed by the module's load and unload.
-extern TFrmMenu* FrmMenu;

@@ -39,7 +39,7 @@ TEST_F(ChooserRules, AnOrderedSelectionIsRefusedForItemsOneToFiveAndNothingChang
             EXPECT_EQ(movto().RecordCount(), records);
             EXPECT_EQ(movto2().Active(), groupedOpen);
             EXPECT_EQ(movto2().CommandText(), groupedText);
-            EXPECT_FALSE(FrmMenu->Showing());
+            EXPECT_FALSE(menu->Showing());
         }
     }
 }
@@ -171,9 +171,9 @@ TEST_F(ChooserRules, ThePayrollParameterIsAskedOncePerCompanyAcrossPrints)
         select(QStringLiteral("WHERE COD_EMPR = %1").arg(Application()->Tag()));
         SetModalHook([&](QWidget* w) {
             TControl* control = TControl::FromWidget(w);
-            if (control == FrmMenu) {
-                static_cast<TRadioGroup*>(FrmMenu->FindComponent(QStringLiteral("RdoGrpOpciones")))->SetItemIndex(0);
-                static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
+            if (control == menu) {
+                static_cast<TRadioGroup*>(menu->FindComponent(QStringLiteral("RdoGrpOpciones")))->SetItemIndex(0);
+                static_cast<TBitBtn*>(menu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
             } else if (auto* preview = dynamic_cast<TfrxPreviewForm*>(control)) {
                 ++previews;
                 preview->Close();
@@ -215,9 +215,9 @@ TEST_F(ChooserRules, EveryPreviewShowsTheApplicationTitleAndOnlyTheSystemMenu)
         double zoom = 0;
         SetModalHook([&](QWidget* w) {
             TControl* control = TControl::FromWidget(w);
-            if (control == FrmMenu) {
-                static_cast<TRadioGroup*>(FrmMenu->FindComponent(QStringLiteral("RdoGrpOpciones")))->SetItemIndex(item);
-                static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
+            if (control == menu) {
+                static_cast<TRadioGroup*>(menu->FindComponent(QStringLiteral("RdoGrpOpciones")))->SetItemIndex(item);
+                static_cast<TBitBtn*>(menu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
             } else if (auto* preview = dynamic_cast<TfrxPreviewForm*>(control)) {
                 caption = preview->Caption();
                 icons = preview->BorderIcons();
@@ -225,11 +225,28 @@ TEST_F(ChooserRules, EveryPreviewShowsTheApplicationTitleAndOnlyTheSystemMenu)
                 preview->Close();
             }
         });
-        FrmMenu->ShowModal();
+        menu->ShowModal();
         SetModalHook({});
         EXPECT_EQ(caption, QStringLiteral("Reporte imputación contable SAP"));
         EXPECT_EQ(icons, TBorderIcons(biSystemMenu));
         EXPECT_DOUBLE_EQ(zoom, 1.0);
     }
     Application()->SetTitle(savedTitle);
+}
+
+// Without a new selection after a report, the grouped reports append their condition to the
+// design text: the server refuses it, and the movement dataset stays as it was left.
+TEST_F(ChooserRules, AGroupedReportOverTheDesignTextFailsAndLeavesTheMovementsAlone)
+{
+    select();
+    ASSERT_TRUE(choose(0).previewed);
+    for (int item : {3, 4}) {
+        SCOPED_TRACE(item);
+        const ReportRun run = choose(item);
+        ASSERT_EQ(run.errors.size(), 1);
+        EXPECT_FALSE(run.previewed);
+        EXPECT_FALSE(movto().Active());
+        EXPECT_EQ(movto().CommandText(), gStSqlMovto);
+        EXPECT_TRUE(movto2().CommandText().startsWith(gStSqlMovto + QStringLiteral(" AND  TIP_CONT = ")));
+    }
 }

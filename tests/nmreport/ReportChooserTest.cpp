@@ -16,17 +16,17 @@ class ReportChooser : public ReportFixture {};
 
 TEST_F(ReportChooser, WindowAsDeclared)
 {
-    EXPECT_EQ(FrmMenu->Caption(), QStringLiteral("Imputación Contable"));
-    EXPECT_EQ(FrmMenu->BorderIcons(), TBorderIcons(0));
-    EXPECT_EQ(FrmMenu->ClientWidth(), 249);
-    EXPECT_EQ(FrmMenu->ClientHeight(), 306);
-    auto& group = *static_cast<TRadioGroup*>(FrmMenu->FindComponent(QStringLiteral("RdoGrpOpciones")));
+    EXPECT_EQ(menu->Caption(), QStringLiteral("Imputación Contable"));
+    EXPECT_EQ(menu->BorderIcons(), TBorderIcons(0));
+    EXPECT_EQ(menu->ClientWidth(), 249);
+    EXPECT_EQ(menu->ClientHeight(), 306);
+    auto& group = *static_cast<TRadioGroup*>(menu->FindComponent(QStringLiteral("RdoGrpOpciones")));
     EXPECT_EQ(group.Caption(), QStringLiteral("  Opciones de Reportes  "));
     EXPECT_EQ(group.Items(), (QStringList{"Relación Por Cuenta", "Por Centro de Costo", "Total Por Cuenta", "Por Concepto",
                                           "Por Entidad", "Por Tercero"}));
     EXPECT_EQ(group.ItemIndex(), 0);
-    auto& aceptar = *static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtnAceptar")));
-    auto& cancelar = *static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtn2")));
+    auto& aceptar = *static_cast<TBitBtn*>(menu->FindComponent(QStringLiteral("BitBtnAceptar")));
+    auto& cancelar = *static_cast<TBitBtn*>(menu->FindComponent(QStringLiteral("BitBtn2")));
     EXPECT_EQ(aceptar.Caption(), QStringLiteral("&Aceptar"));
     EXPECT_TRUE(aceptar.Default());
     EXPECT_EQ(aceptar.ModalResult(), mrOk);
@@ -36,7 +36,7 @@ TEST_F(ReportChooser, WindowAsDeclared)
     EXPECT_TRUE(cancelar.Cancel());
     EXPECT_EQ(cancelar.ModalResult(), mrCancel);
     EXPECT_EQ(cancelar.Glyph()->Image().size(), QSize(50, 25));
-    auto& banner = *static_cast<TImage*>(FrmMenu->FindComponent(QStringLiteral("ImgVelmoR")));
+    auto& banner = *static_cast<TImage*>(menu->FindComponent(QStringLiteral("ImgVelmoR")));
     EXPECT_EQ(banner.Picture()->Image().size(), QSize(183, 60));
     EXPECT_TRUE(banner.Stretch());
     EXPECT_EQ(banner.Hint(), QStringLiteral("Acerca de VelmoR"));
@@ -51,7 +51,7 @@ TEST_F(ReportChooser, EscCancelsClosingTheMovementsAndKeepingTheirText)
         ++shown;
         QTest::keyClick(w, Qt::Key_Escape);
     });
-    FrmMenu->ShowModal();
+    menu->ShowModal();
     SetModalHook({});
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(movto().Active());
@@ -61,18 +61,18 @@ TEST_F(ReportChooser, EscCancelsClosingTheMovementsAndKeepingTheirText)
 TEST_F(ReportChooser, EnterRunsAceptarAndTheChoiceStaysForTheNextOpening)
 {
     select();
-    auto& group = *static_cast<TRadioGroup*>(FrmMenu->FindComponent(QStringLiteral("RdoGrpOpciones")));
+    auto& group = *static_cast<TRadioGroup*>(menu->FindComponent(QStringLiteral("RdoGrpOpciones")));
     group.SetItemIndex(2);
     int previews = 0;
     SetModalHook([&](QWidget* w) {
-        if (TControl::FromWidget(w) == FrmMenu) {
+        if (TControl::FromWidget(w) == menu) {
             QTest::keyClick(w, Qt::Key_Return);
             return;
         }
         ++previews;
         static_cast<TForm*>(TControl::FromWidget(w))->Close();
     });
-    FrmMenu->ShowModal();
+    menu->ShowModal();
     SetModalHook({});
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(group.ItemIndex(), 2);

@@ -64,7 +64,7 @@ protected:
         dtm->QryGnEmpre->Close();
         dtm->QryGnEmpre->ParamByName(QStringLiteral("PSM_COD_EMPR")).SetAsSmallInt(1);
         dtm->QryGnEmpre->Open();
-        FrmMenu = TForm::Create<TFrmMenu>(nullptr);
+        menu = TForm::Create<TFrmMenu>(nullptr);
         savedSettings = FormatSettings();
         gStSqlMovto = movto().CommandText();
         pdfFile = QDir(testsupport::freshDir(servertest::testKey() + QStringLiteral(".pdf"))).filePath(QStringLiteral("reporte.pdf"));
@@ -74,8 +74,8 @@ protected:
         SetModalHook({});
         Application()->SetOnException({});
         FormatSettings() = savedSettings;
-        delete FrmMenu;
-        FrmMenu = nullptr;
+        delete menu;
+        menu = nullptr;
         delete dtm;
         dtm = nullptr;
         host.reset();
@@ -108,13 +108,13 @@ protected:
         Application()->SetOnException([&run](TComponent*, Exception* e) { run.errors << (e ? e->Message() : QString()); });
         SetModalHook([&](QWidget* w) {
             TControl* control = TControl::FromWidget(w);
-            if (control == FrmMenu) {
-                auto& group = *static_cast<TRadioGroup*>(FrmMenu->FindComponent(QStringLiteral("RdoGrpOpciones")));
+            if (control == menu) {
+                auto& group = *static_cast<TRadioGroup*>(menu->FindComponent(QStringLiteral("RdoGrpOpciones")));
                 group.SetItemIndex(item);
                 if (cancel)
-                    static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtn2")))->Click();
+                    static_cast<TBitBtn*>(menu->FindComponent(QStringLiteral("BitBtn2")))->Click();
                 else
-                    static_cast<TBitBtn*>(FrmMenu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
+                    static_cast<TBitBtn*>(menu->FindComponent(QStringLiteral("BitBtnAceptar")))->Click();
                 return;
             }
             if (auto* preview = dynamic_cast<TfrxPreviewForm*>(control)) {
@@ -128,7 +128,7 @@ protected:
                 preview->Close();
             }
         });
-        FrmMenu->ShowModal();
+        menu->ShowModal();
         SetModalHook({});
         Application()->SetOnException({});
         return run;
@@ -175,6 +175,7 @@ protected:
 
     TServerConfig config;
     TDtmGnLibre* libre = nullptr;
+    TFrmMenu* menu = nullptr;
     TDtmNmTovex* dtm = nullptr;
     std::unique_ptr<TTstNmTovexHost> host;
     SDCOMConnection* conn = nullptr;
