@@ -75,7 +75,7 @@ TEST_P(LookupsTest, AFailedLookupEndsAbrirQrysAndLeavesTheRestAsTheyWere)
     EXPECT_TRUE(m_dtm->QryNmEntid->Active());
 }
 
-// The chooser stands in as a root named menu with its option group.
+// The chooser stands in as a root named FrmMenu with its option group.
 class GroupedLinesTest : public LookupsTest {
 protected:
     void SetUp() override
@@ -84,7 +84,7 @@ protected:
         if (IsSkipped())
             return;
         m_menu = std::make_unique<TForm>(nullptr);
-        ReadComponentResource(m_menu.get(), ParseResource(QStringLiteral("object menu: TForm\n"
+        ReadComponentResource(m_menu.get(), ParseResource(QStringLiteral("object FrmMenu: TForm\n"
                                                                          "  object RdoGrpOpciones: TRadioGroup\n"
                                                                          "    Items.Strings = (\n"
                                                                          "      'Cuenta' 'Centro' 'Totales' 'Concepto' 'Entidad' 'Tercero')\n"
