@@ -245,3 +245,44 @@ end
         }
     }
 }
+
+// Each template owns what it declares, so two templates of one module may name their pages,
+// bands and memos alike, and each handler finds its own.
+TEST(TemplateNames, TwoTemplatesOfOneModuleNameTheirObjectsAlike)
+{
+    const char* text = R"(object RunTestModule: TRunTestModule
+  object frxRep: TfrxReport
+    object Page1: TfrxReportPage
+      object ReportTitle1: TfrxReportTitle
+        Height = 20
+        object MemoTitulo: TfrxMemoView
+          Width = 200
+          Height = 16
+          Text = 'uno'
+        end
+      end
+    end
+  end
+  object frxOtro: TfrxReport
+    object Page1: TfrxReportPage
+      object ReportTitle1: TfrxReportTitle
+        Height = 20
+        object MemoTitulo: TfrxMemoView
+          Width = 200
+          Height = 16
+          Text = 'dos'
+        end
+      end
+    end
+  end
+end
+)";
+    TRunTestModule module(nullptr);
+    ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("names")));
+    auto& otro = *static_cast<TfrxReport*>(module.FindComponent(QStringLiteral("frxOtro")));
+    EXPECT_EQ(module.Report().Object<TfrxMemoView>(QStringLiteral("MemoTitulo")).Text(), QStringLiteral("uno"));
+    EXPECT_EQ(otro.Object<TfrxMemoView>(QStringLiteral("MemoTitulo")).Text(), QStringLiteral("dos"));
+    EXPECT_EQ(module.FindComponent(QStringLiteral("MemoTitulo")), nullptr);
+    otro.PrepareReport();
+    EXPECT_EQ(otro.PreparedPages().Page(0)->PlainText(), QStringLiteral("dos"));
+}
