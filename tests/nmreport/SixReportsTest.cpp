@@ -257,8 +257,7 @@ TEST_F(SixReports, ByCounterpartyWithTheEmptyNumberAsAGroup)
     EXPECT_EQ(groups.front().key, QString());   // the lines without a number come first
     Extended debit = 0, credit = 0;
     for (size_t i = 0; i < groups.size(); ++i) {
-        if (!groups[i].key.isEmpty())
-            EXPECT_TRUE(headers[int(i)].startsWith(QStringLiteral("TERCERO: ") + groups[i].key)) << qPrintable(headers[int(i)]);
+        EXPECT_TRUE(headers[int(i)].startsWith((QStringLiteral("TERCERO: ") + groups[i].key).trimmed())) << qPrintable(headers[int(i)]);
         EXPECT_TRUE(subtotals[int(i)].endsWith(mask(groups[i].debit) + QLatin1Char(' ') + mask(groups[i].credit)))
             << qPrintable(subtotals[int(i)]);
         debit += groups[i].debit;
