@@ -1,6 +1,9 @@
 #include "module/UPARAREP.h"
 
+#include "report/TfrxPreviewForm.h"
+#include "report/TfrxReport.h"
 #include "vcl/ClassRegistry.h"
+#include "vcl/TApplication.h"
 #include "vcl/TSizeConstraints.h"
 
 QString gStProtocolo;
@@ -50,4 +53,22 @@ void TfrmFormaReporte::CambiarTamano(qint32 Alto, qint32 Ancho)
 {
     Constraints()->SetMaxHeight(Alto - 18);
     Constraints()->SetMaxWidth(Ancho - 2);
+}
+
+void TfrmFormaReporte::HxAsignarRptPreview(const std::vector<TComponent*>& pDataModules)
+{
+    for (TComponent* dm : pDataModules)
+        for (int i = 0; dm && i < dm->ComponentCount(); ++i)
+            if (auto* report = dynamic_cast<TfrxReport*>(dm->Components(i)))
+                report->SetOnPreview([this](TComponent* sender) { HxRptPreview(sender); });
+}
+
+void TfrmFormaReporte::HxRptPreview(TComponent* Sender)
+{
+    auto* report = dynamic_cast<TfrxReport*>(Sender);
+    TfrxPreviewForm* form = report ? report->PreviewForm() : nullptr;
+    if (!form)
+        return;
+    form->SetBorderIcons(biSystemMenu);
+    form->SetCaption(Application()->Title());
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // --- load arguments
 extern QString gStProtocolo;       // "DCOM" selects the DCOM server; anything else the alternative one
@@ -55,4 +56,10 @@ class TfrmFormaReporte : public TFrmCliAncestro {
     // The resize exports' targets: maximum height Alto - 18, maximum width Ancho - 2.
     void CambiarAltura(qint32 Alto);
     void CambiarTamano(qint32 Alto, qint32 Ancho);
+
+    // Binds the preview event of every report template the given data modules own, in order,
+    // to HxRptPreview; other components are left alone.
+    void HxAsignarRptPreview(const std::vector<TComponent*>& pDataModules);
+    // A report's preview window gets the system-menu icon only and the application title.
+    void HxRptPreview(TComponent* Sender);
 };

@@ -17,8 +17,12 @@
 
 QString gStSqlMovto;
 
+// The report templates' handlers (DNmZalpoReportes.cpp).
+void RegistrarReportesNmTovex(TClassBuilder<TDtmNmTovex>& c);
+
 VELMOR_REGISTER_CLASS(TDtmNmTovex, c)
 {
+    RegistrarReportesNmTovex(c);
     c.Method("QryNmMovtoCalcFields", &TDtmNmTovex::QryNmMovtoCalcFields)
         .Method("QryNmMovto2CalcFields", &TDtmNmTovex::QryNmMovto2CalcFields)
         .Method("QryNmMovtotip_apliGetText", &TDtmNmTovex::QryNmMovtotip_apliGetText)

@@ -5,4 +5,9 @@
 class TFrmNmTovex : public TfrmFormaReporte {
     VELMOR_CLASS(TFrmNmTovex, TfrmFormaReporte)
     explicit TFrmNmTovex(TComponent* owner);
+
+    // Print and preview (both buttons): the company's payroll parameter is loaded (or kept when
+    // already loaded for it), then the report chooser opens modally; its result is not used.
+    // A failure of the parameter's requery ends it before the chooser opens.
+    void BitBtnProceso(TComponent* Sender);
 };

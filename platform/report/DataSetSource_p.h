@@ -29,8 +29,26 @@ public:
     bool HasField(const QString& name) const override { return m_dataSet.FindField(name) != nullptr; }
     Variant FieldValue(const QString& name) const override { return m_dataSet.FieldByName(name)->Value(); }
 
+    void BeginRun() override
+    {
+        m_dataSet.DisableControls();
+        m_position = m_dataSet.GetBookmark();
+    }
+    void EndRun() noexcept override
+    {
+        try {
+            if (m_dataSet.Active() && m_dataSet.BookmarkValid(m_position))
+                m_dataSet.GotoBookmark(m_position);
+        } catch (const Exception&) {
+            // The record went away during the run: there is no place to go back to.
+        }
+        m_dataSet.FreeBookmark(m_position);
+        m_dataSet.EnableControls();
+    }
+
 private:
     TDataSet& m_dataSet;
+    TBookmark m_position;
 };
 
 } // namespace report_detail

@@ -25,4 +25,10 @@ public:
     virtual bool HasField(const QString& name) const = 0;
     // Raises EDatabaseError for a field the dataset lacks.
     virtual Variant FieldValue(const QString& name) const = 0;
+
+    // A run holds the data still for whatever shows it: BeginRun (on an open source) keeps
+    // its controls from repainting record by record and remembers the current record; EndRun
+    // puts the cursor back there and lets the controls repaint, whatever the run's outcome.
+    virtual void BeginRun() {}
+    virtual void EndRun() noexcept {}
 };

@@ -103,6 +103,7 @@ struct Segment {
 struct Line {
     std::vector<Segment> segments;
     float width = 0;
+    bool wrapped = false;   // the paragraph goes on in the next line (justified lines fill the box)
 };
 
 void appendTo(Line& line, const QString& text, const PreparedFont& font)
@@ -196,6 +197,14 @@ void clipToWidth(Line& line, float avail, bool keepEnd)
     line.width = used;
 }
 
+int blanksIn(const Line& line)
+{
+    int n = 0;
+    for (const Segment& s : line.segments)
+        n += int(s.text.count(QLatin1Char(' ')));
+    return n;
+}
+
 } // namespace
 
 TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayoutOptions& o)
@@ -228,14 +237,17 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
                             ++n;
                         appendTo(lines.back(), rest.left(n), piece.font);
                         rest = rest.mid(n);
-                        if (!rest.isEmpty())
+                        if (!rest.isEmpty()) {
+                            lines.back().wrapped = true;
                             lines.emplace_back();
+                        }
                     }
                 } else {
                     appendTo(line, word, piece.font);
                 }
             } else {
                 trimTrailingBlanks(line);
+                line.wrapped = true;
                 lines.emplace_back();
                 appendTo(lines.back(), word, piece.font);
             }
@@ -273,9 +285,23 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
             x = o.width - o.gapX - line.width;
         else if (o.hAlign == HAlign::Center)
             x = (o.width - line.width) / 2;
-        for (const Segment& s : line.segments) {
-            box.runs.push_back({x, y, s.width, heights[i], ascents[i], s.font, s.text});
-            x += s.width;
+        const int blanks = o.hAlign == HAlign::Block && line.wrapped ? blanksIn(line) : 0;
+        if (blanks > 0) {
+            // Justified: the room left on a wrapped line goes to its blanks, word by word.
+            const float extra = std::max(0.0f, avail - line.width) / float(blanks);
+            for (const Segment& s : line.segments) {
+                const QFontMetricsF& fm = metricsOf(s.font);
+                for (const QString& word : words(s.text)) {
+                    const float w = float(fm.horizontalAdvance(word));
+                    box.runs.push_back({x, y, w, heights[i], ascents[i], s.font, word});
+                    x += w + extra * float(word.count(QLatin1Char(' ')));
+                }
+            }
+        } else {
+            for (const Segment& s : line.segments) {
+                box.runs.push_back({x, y, s.width, heights[i], ascents[i], s.font, s.text});
+                x += s.width;
+            }
         }
         y += heights[i];
     }

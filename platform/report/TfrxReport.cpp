@@ -14,6 +14,7 @@
 #include "report/TfrxPreviewForm.h"
 #include "report/TfrxPreviewOptions.h"
 #include "report/TfrxPrintOptions.h"
+#include "report/TfrxProgressWindow.h"
 #include "report/TfrxReportPage.h"
 #include "report/TfrxVariables.h"
 #include "rtl/DateTime.h"
@@ -36,6 +37,7 @@ VELMOR_REGISTER_CLASS(TfrxReport, c)
     c.Object("PreviewOptions", &TfrxReport::PreviewOptions);
     c.Object("PrintOptions", &TfrxReport::PrintOptions);
     c.Property("Title", &TfrxReport::Title, &TfrxReport::SetTitle);
+    c.Property("ShowProgress", &TfrxReport::ShowProgress, &TfrxReport::SetShowProgress);
     c.Property("OnGetValue", &TfrxReport::OnGetValue, &TfrxReport::SetOnGetValue);
     c.Property("OnStartReport", &TfrxReport::OnStartReport, &TfrxReport::SetOnStartReport);
     c.Property("OnPreview", &TfrxReport::OnPreview, &TfrxReport::SetOnPreview);
@@ -72,6 +74,16 @@ bool overlapsHorizontally(const TfrxComponent* a, const TfrxComponent* b)
 class TfrxReport::Engine : public ExprContext {
 public:
     explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared) {}
+    ~Engine()
+    {
+        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
+            (*it)->EndRun();
+    }
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Raised out of the run when the progress callback asks to stop.
+    struct Cancelled {};
 
     void Run()
     {
@@ -82,9 +94,17 @@ public:
             m_report.m_onStartReport(&m_report);
         for (TfrxReportPage* page : m_report.m_pages)
             runPage(page);
+        releaseHeld();
         for (TfrxDBDataset* d : m_opened)
             if (d->CloseDataSource() && d->Source())
                 d->Source()->Close();
+    }
+
+    void releaseHeld() noexcept
+    {
+        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
+            (*it)->EndRun();
+        m_held.clear();
     }
 
     int PageNo() const { return m_pageNo; }
@@ -373,6 +393,10 @@ private:
             s->Open();
             m_opened.push_back(d);
         }
+        if (std::find(m_held.begin(), m_held.end(), s) == m_held.end()) {
+            s->BeginRun();
+            m_held.push_back(s);
+        }
     }
 
     TfrxDBDataset* datasetOf(TfrxMasterData* band)
@@ -488,8 +512,9 @@ private:
         // The footer's height is measured first and reserved, so a growing band never runs
         // into it; the header prints before anything else.
         m_footerReserve = 0;
+        // Measuring runs no handler: the footer's handlers run once, when it prints.
         if (m_pageFooter && m_pageFooter->Visible())
-            m_footerReserve = layoutBand(m_pageFooter).height;
+            m_footerReserve = layoutBand(m_pageFooter, false).height;
         m_bodyBottom = bottomLimit() - m_footerReserve;
         if (m_pageHeader) {
             if (m_pageHeader->OnBeforePrint())
@@ -521,6 +546,8 @@ private:
         m_out.AddPage(std::move(m_current));
         m_current = PreparedPage();
         m_pageOpen = false;
+        if (m_report.m_onProgress && !m_report.m_onProgress(m_out.PageCount()))
+            throw Cancelled{};
     }
 
     void newPage()
@@ -620,14 +647,14 @@ private:
     }
 
     // --- band layout ------------------------------------------------------------------
-    BandOut layoutBand(TfrxBand* band)
+    BandOut layoutBand(TfrxBand* band, bool runHandlers = true)
     {
         std::vector<TfrxComponent*> objects;
         for (TReportObject* child : band->Objects()) {
             auto* o = dynamic_cast<TfrxComponent*>(child);
             if (!o)
                 continue;
-            if (o->OnBeforePrint())
+            if (runHandlers && o->OnBeforePrint())
                 o->OnBeforePrint()(o);
             if (o->Visible())
                 objects.push_back(o);
@@ -816,6 +843,7 @@ private:
     std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
     std::vector<Agg> m_aggs;
     std::vector<TfrxDBDataset*> m_opened;
+    std::vector<IReportDataSource*> m_held;      // sources this run holds still (BeginRun)
     QHash<QString, TfrxDBDataset*> m_datasets;   // by the name as written, for this run
     struct {
         TDateTime date = 0, time = 0;
@@ -924,7 +952,7 @@ void TfrxReport::SetVariableDeclarations(const QStringList& lines)
     m_variables->SetDeclarations(lines);
 }
 
-void TfrxReport::PrepareReport(bool clearLastReport)
+bool TfrxReport::PrepareReport(bool clearLastReport)
 {
     if (m_running)
         throw EInvalidOperation(QStringLiteral("%1 is already being prepared").arg(Name()));
@@ -934,12 +962,17 @@ void TfrxReport::PrepareReport(bool clearLastReport)
     m_running = &engine;
     try {
         engine.Run();
+    } catch (const Engine::Cancelled&) {
+        m_running = nullptr;
+        m_prepared.Clear();
+        return false;
     } catch (...) {
         m_running = nullptr;
         m_prepared.Clear();
         throw;
     }
     m_running = nullptr;
+    return true;
 }
 
 int TfrxReport::PageNo() const
@@ -954,10 +987,25 @@ Variant TfrxReport::Calc(const QString& expression)
     return m_running->Calc(expression);
 }
 
-void TfrxReport::ShowReport(bool clearLastReport)
+bool TfrxReport::ShowReport(bool clearLastReport)
 {
-    PrepareReport(clearLastReport);
+    bool prepared = false;
+    if (m_onProgress || !m_showProgress) {
+        prepared = PrepareReport(clearLastReport);
+    } else {
+        // The page count as it grows, with a way out of a report larger than meant.
+        TfrxProgressWindow progress(m_title.isEmpty() ? Name() : m_title);
+        m_onProgress = [&progress](int pages) { return progress.Step(pages); };
+        struct Restore {
+            TfrxProgressEvent& ref;
+            ~Restore() { ref = nullptr; }
+        } restore{m_onProgress};
+        prepared = PrepareReport(clearLastReport);
+    }
+    if (!prepared)
+        return false;
     ShowPreparedReport();
+    return true;
 }
 
 void TfrxReport::ShowPreparedReport()

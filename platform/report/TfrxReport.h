@@ -23,6 +23,8 @@ class TfrxVariables;
 
 // The engine asks for a variable's value: VarName as written in the memo, Value in and out.
 using TfrxGetValueEvent = std::function<void(const QString& VarName, Variant& Value)>;
+// Told the number of pages prepared so far after each page; returning false stops the run.
+using TfrxProgressEvent = std::function<bool(int pages)>;
 
 class TfrxReport : public TComponent {
     VELMOR_CLASS(TfrxReport, TComponent)
@@ -68,16 +70,24 @@ class TfrxReport : public TComponent {
     // The script's main block: runs once at the start of each run, before any band prints.
     const TNotifyEvent& OnStartReport() const { return m_onStartReport; }
     void SetOnStartReport(TNotifyEvent e) { m_onStartReport = std::move(e); }
+    const TfrxProgressEvent& OnProgress() const { return m_onProgress; }
+    void SetOnProgress(TfrxProgressEvent e) { m_onProgress = std::move(e); }
+    bool ShowProgress() const { return m_showProgress; }
+    void SetShowProgress(bool v) { m_showProgress = v; }
     // After the preview window is created and before it is shown; PreviewForm() is set.
     const TNotifyEvent& OnPreview() const { return m_onPreview; }
     void SetOnPreview(TNotifyEvent e) { m_onPreview = std::move(e); }
 
     // Runs the template over its datasets into PreparedPages(). Any failure (a script handler,
     // a field the dataset lacks, a dataset that fails to open) is raised; the pages are then
-    // those of no run.
-    void PrepareReport(bool clearLastReport = true);
-    // PrepareReport, then the preview, modally; returns when the window closes.
-    void ShowReport(bool clearLastReport = true);
+    // those of no run. Returns false, with no pages, when OnProgress stopped the run. Each
+    // dataset the run reads has its controls disabled and its current record kept for the
+    // run, and both given back when it ends, also on failure.
+    bool PrepareReport(bool clearLastReport = true);
+    // PrepareReport, then the preview, modally; returns when the window closes. Without an
+    // OnProgress of its own the run shows a progress window (page count, Cancelar) unless
+    // ShowProgress is off. Returns false, showing nothing, when the preparation was cancelled.
+    bool ShowReport(bool clearLastReport = true);
     void ShowPreparedReport();
     // Prints the prepared pages on printer (each page on the report's paper size).
     void Print(QPrinter& printer) const;
@@ -90,6 +100,9 @@ class TfrxReport : public TComponent {
     // current records, as a handler sees them.
     int PageNo() const;
     Variant Calc(const QString& expression);
+
+    // Pages, bands and views read from a resource belong to the template (names per template).
+    TComponent* OwnerOfReadChildren() override { return this; }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -108,6 +121,8 @@ private:
     QString m_title;
     TfrxGetValueEvent m_onGetValue;
     TNotifyEvent m_onStartReport, m_onPreview;
+    TfrxProgressEvent m_onProgress;
+    bool m_showProgress = true;
     TPreparedReport m_prepared;
     TfrxPreviewForm* m_previewForm = nullptr;
     Engine* m_running = nullptr;

@@ -239,8 +239,11 @@ private:
         }
     }
 
-    void applyChild(const TResourceObject& node, TComponent* parent, const QString& parentPath)
+    void applyChild(const TResourceObject& node, TComponent* parent, const QString& parentPath,
+                    TComponent* owner = nullptr)
     {
+        if (!owner)
+            owner = m_root;
         const QString path = parentPath + QLatin1Char('.') + (node.name.isEmpty() ? node.className : node.name);
         TComponent* component = nullptr;
         switch (node.kind) {
@@ -260,7 +263,7 @@ private:
             if (!meta)
                 fail(path, node.line, node.column, QStringLiteral("Class %1 not found").arg(node.className));
             guarded(path, node.line, node.column, [&] {
-                component = meta->CreateComponent(m_root);
+                component = meta->CreateComponent(owner);
                 markLoaded(component);
                 component->SetName(node.name);
             });
@@ -271,7 +274,7 @@ private:
         m_holder = component;
         applyProperties(component, node.properties, path);
         for (const TResourceObject& child : node.children)
-            applyChild(child, component, path);
+            applyChild(child, component, path, component->OwnerOfReadChildren() ? component->OwnerOfReadChildren() : owner);
     }
 
     void applyProperties(TPersistent* target, const std::vector<TResourceProperty>& properties, const QString& path)

@@ -1,6 +1,7 @@
 #include "vcl/TBitmap.h"
 
 #include "rtl/Exception.h"
+#include "vcl/ResourceStore.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -8,6 +9,13 @@
 VELMOR_REGISTER_CLASS(TBitmap, c)
 {
     c.Property("Data", &TBitmap::Data, &TBitmap::SetData);
+    c.Property("ResourceName", &TBitmap::ResourceName, &TBitmap::SetResourceName);
+}
+
+void TBitmap::SetResourceName(const QString& name)
+{
+    SetImage(name.isEmpty() ? QImage() : LoadBitmap(name));
+    m_resourceName = name;
 }
 
 void TBitmap::SetImage(const QImage& image)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <functional>
 
 class TBitmap : public TPersistent {
@@ -24,10 +25,15 @@ class TBitmap : public TPersistent {
     QByteArray Data() const;
     // A bitmap file's bytes (no length prefix), as the resources of a library hold them.
     void LoadFromBytes(const QByteArray& bytes);
+    // The image of a bitmap resource by name (ResourceStore's LoadBitmap), so a form resource
+    // can name a picture kept as its own file ("Glyph.ResourceName = 'BTNACEPTAR'").
+    const QString& ResourceName() const { return m_resourceName; }
+    void SetResourceName(const QString& name);
 
     // Told after every change; the control that shows the bitmap sets it.
     std::function<void()> OnChange;
 
 private:
     QImage m_image;
+    QString m_resourceName;
 };

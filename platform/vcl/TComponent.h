@@ -69,6 +69,10 @@ class TComponent : public TPersistent {
     // window, other components ignore it. GetParentComponent gives it back (nullptr: none).
     virtual void SetParentComponent(TComponent* parent);
     virtual TComponent* GetParentComponent() const { return nullptr; }
+    // The owner of the components a resource declares inside this one's block (and deeper),
+    // or nullptr for the resource's root. A report template returns itself, so the names of
+    // its pages, bands and views are unique within the template, not within the data module.
+    virtual TComponent* OwnerOfReadChildren() { return nullptr; }
 
     // Frees the owned components (last first); the owner stays.
     void DestroyComponents();

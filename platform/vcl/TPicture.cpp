@@ -8,6 +8,8 @@
 VELMOR_REGISTER_CLASS(TPicture, c)
 {
     c.Property("Data", &TPicture::Data, &TPicture::SetData);
+    c.Property("ResourceName", [](const TPicture& p) { return p.Bitmap()->ResourceName(); },
+               [](TPicture& p, const QString& name) { p.Bitmap()->SetResourceName(name); });
 }
 
 TPicture::TPicture() : m_bitmap(std::make_unique<TBitmap>())

@@ -828,9 +828,13 @@ end
 )";
     TTestReportModule module(nullptr);
     ReadComponentResource(&module, ParseResourceUtf8(QByteArray(text), QStringLiteral("binding")));
-    auto* band = static_cast<TfrxComponent*>(module.FindComponent(QStringLiteral("MasterData1")));
-    auto* memo = static_cast<TfrxComponent*>(module.FindComponent(QStringLiteral("MemoObs")));
-    auto* logo = static_cast<TfrxComponent*>(module.FindComponent(QStringLiteral("Logo")));
+    // The template owns its objects (their names are the template's).
+    auto* band = module.Report().FindObject(QStringLiteral("MasterData1"));
+    auto* memo = module.Report().FindObject(QStringLiteral("MemoObs"));
+    auto* logo = module.Report().FindObject(QStringLiteral("Logo"));
+    ASSERT_TRUE(band && memo && logo);
+    EXPECT_EQ(module.FindComponent(QStringLiteral("MemoObs")), nullptr);
+    EXPECT_EQ(memo->Owner(), &module.Report());
     auto* dataset = module.FindComponent(QStringLiteral("frxDts"));
     ASSERT_NE(band->DataSet(), nullptr);
     EXPECT_EQ(memo->DataSet(), band->DataSet());

@@ -63,3 +63,49 @@ TEST(ResourceStoreTest, AmbiguousNamesNeedTheirFolder)
     RemoveResourceFolder(extra);
     EXPECT_EQ(LoadBitmap(QStringLiteral("logo")).size(), QSize(3, 2));
 }
+
+#include "vcl/TBitBtn.h"
+#include "vcl/TForm.h"
+#include "vcl/TBitmap.h"
+#include "vcl/TImage.h"
+#include "vcl/TPicture.h"
+#include "vcl/ResourceParser.h"
+
+namespace {
+class TTstPictures : public TForm {
+    VELMOR_CLASS(TTstPictures, TForm)
+    using TForm::TForm;
+};
+} // namespace
+
+VELMOR_REGISTER_CLASS(TTstPictures, c) {}
+
+// A glyph or picture kept as a bitmap resource of its own is named from the form resource.
+TEST(ResourceStoreTest, GlyphsAndPicturesNameABitmapResource)
+{
+    const char* text = R"(object Tst: TTstPictures
+  object Btn: TBitBtn
+    Glyph.ResourceName = 'logo'
+  end
+  object Img: TImage
+    Picture.ResourceName = 'LOGO'
+  end
+end
+)";
+    TTstPictures root(nullptr);
+    ReadComponentResource(&root, ParseResourceUtf8(QByteArray(text), QStringLiteral("pictures")));
+    auto* btn = static_cast<TBitBtn*>(root.FindComponent(QStringLiteral("Btn")));
+    auto* img = static_cast<TImage*>(root.FindComponent(QStringLiteral("Img")));
+    EXPECT_EQ(btn->Glyph()->Image().size(), QSize(3, 2));
+    EXPECT_EQ(btn->Glyph()->ResourceName(), QStringLiteral("logo"));
+    EXPECT_EQ(img->Picture()->Image().pixelColor(0, 0), QColor(255, 0, 0));
+
+    const char* missing = R"(object Tst: TTstPictures
+  object Btn: TBitBtn
+    Glyph.ResourceName = 'NOTASB'
+  end
+end
+)";
+    TTstPictures other(nullptr);
+    EXPECT_THROW(ReadComponentResource(&other, ParseResourceUtf8(QByteArray(missing), QStringLiteral("missing"))), Exception);
+}
