@@ -193,8 +193,11 @@ TEST_P(LineNamesTest, ACounterpartyFailureIsAbsorbedAndAnAccountFailurePassesOut
 
 TEST_P(LineNamesTest, DemoLinesAllGetTheirNames)
 {
-    // Every demo line of company 2 names its account and concept; the cost centre stays empty.
+    // Every demo line of company 2 names its account and concept (social-security lines carry
+    // an entity's code in the concept column, and name the entity instead); the cost centre
+    // stays empty.
     SetCompany(2);
+    m_dtm->AbrirQrys();
     m_dtm->QryNmMovto->Close();
     m_dtm->QryNmMovto->SetCommandText(kColumns + QStringLiteral("WHERE COD_EMPR = 2"));
     m_dtm->QryNmMovto->Open();
@@ -202,7 +205,9 @@ TEST_P(LineNamesTest, DemoLinesAllGetTheirNames)
     int nulls = 0;
     for (m_dtm->QryNmMovto->First(); !m_dtm->QryNmMovto->Eof(); m_dtm->QryNmMovto->Next()) {
         EXPECT_FALSE(field("DtfNmbCuenta").trimmed().isEmpty()) << field("COD_CUEN").toStdString();
-        EXPECT_FALSE(field("DtfNmbConcepto").trimmed().isEmpty()) << field("COD_CONC").toStdString();
+        const bool socialSecurity = field("TIP_CONT") == QStringLiteral("S");
+        EXPECT_FALSE(field(socialSecurity ? "DtfNmbEntidad" : "DtfNmbConcepto").trimmed().isEmpty())
+            << field("COD_CONC").toStdString();
         EXPECT_EQ(field("DtfNmbCcost"), QString());
         const bool noCounterparty = m_dtm->QryNmMovto->FieldByName(QStringLiteral("NIT_TERC"))->AsString().isEmpty();
         if (noCounterparty) {

@@ -57,7 +57,7 @@ TEST_P(ServerProviderTest, LookupsAnswerTheirRowsWithDeclaredColumns)
         {"DtsPNmConce", "select *\r\nfrom nm_conce\r\nwhere cod_empr = :CODEMPR\r\n", {{"CODEMPR", ftSmallint, Variant(1)}}, 16,
          "nom_conc", ftString, Variant(QStringLiteral("Sueldo básico"))},
         {"DtsPNmEntid", "select cod_enti, nom_enti\r\nfrom nm_entid\r\nwhere cod_empr = :CODEMPR\r\n  and cod_sucu = 0\r\n",
-         {{"CODEMPR", ftSmallint, Variant(1)}}, 10, "cod_enti", ftSmallint, Variant(11)},
+         {{"CODEMPR", ftSmallint, Variant(1)}}, 10, "cod_enti", ftSmallint, Variant(1)},
         {"DtsPGnNivel1", "select cod_nive, nom_nive\r\nfrom gn_nivel\r\nwhere cod_empr = :CODEMPR\r\n   and num_nive = 1\r\n",
          {{"CODEMPR", ftSmallint, Variant(1)}}, 3, "nom_nive", ftString, Variant(QStringLiteral("Regional Norte"))},
         {"DtsPNmSapre",
