@@ -1,10 +1,8 @@
 #include "report/TextLayout_p.h"
 
-#include "report/PageRenderer.h"
+#include "report/FontAdvances_p.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
-#include <memory>
 
 namespace report_detail {
 
@@ -16,15 +14,9 @@ struct Piece {
     bool lineBreak = false;
 };
 
-// Font metrics are costly to build; a report uses a handful of fonts.
-const QFontMetricsF& metricsOf(const PreparedFont& f)
+const FontAdvances& metricsOf(const PreparedFont& f)
 {
-    static std::vector<std::pair<PreparedFont, std::unique_ptr<QFontMetricsF>>> cache;
-    for (const auto& [font, metrics] : cache)
-        if (font == f)
-            return *metrics;
-    cache.emplace_back(f, std::make_unique<QFontMetricsF>(PreparedQFont(f)));
-    return *cache.back().second;
+    return FontAdvances::Of(f);
 }
 
 QString decodeEntities(const QString& s)
@@ -44,6 +36,13 @@ QString decodeEntities(const QString& s)
 std::vector<Piece> pieces(const QString& text, const PreparedFont& base, bool html)
 {
     std::vector<Piece> out;
+    // Most memos hold one plain line: one piece, no copy character by character.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+        && (!html || (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&'))))) {
+        if (!text.isEmpty())
+            out.push_back({text, base, false});
+        return out;
+    }
     PreparedFont font = base;
     QString current;
     auto flush = [&] {
@@ -110,11 +109,11 @@ void appendTo(Line& line, const QString& text, const PreparedFont& font)
 {
     if (text.isEmpty())
         return;
-    const float w = float(metricsOf(font).horizontalAdvance(text));
+    const float w = float(metricsOf(font).Advance(text));
     if (!line.segments.empty() && line.segments.back().font == font) {
         Segment& last = line.segments.back();
         last.text += text;
-        last.width = float(metricsOf(font).horizontalAdvance(last.text));
+        last.width = float(metricsOf(font).Advance(last.text));
     } else {
         line.segments.push_back({text, font, w});
     }
@@ -136,7 +135,7 @@ void trimTrailingBlanks(Line& line)
         }
         if (n != s.text.size()) {
             s.text.truncate(n);
-            s.width = float(metricsOf(s.font).horizontalAdvance(s.text));
+            s.width = float(metricsOf(s.font).Advance(s.text));
         }
         break;
     }
@@ -149,16 +148,15 @@ void trimTrailingBlanks(Line& line)
 std::vector<QString> words(const QString& text)
 {
     std::vector<QString> out;
-    QString w;
+    int start = 0;
     for (int i = 0; i < text.size(); ++i) {
-        w += text[i];
         if (text[i] == QLatin1Char(' ') && (i + 1 == text.size() || text[i + 1] != QLatin1Char(' '))) {
-            out.push_back(w);
-            w.clear();
+            out.push_back(text.mid(start, i + 1 - start));
+            start = i + 1;
         }
     }
-    if (!w.isEmpty())
-        out.push_back(w);
+    if (start < text.size())
+        out.push_back(start == 0 ? text : text.mid(start));
     return out;
 }
 
@@ -171,13 +169,13 @@ void clipToWidth(Line& line, float avail, bool keepEnd)
     std::vector<Segment> kept;
     float used = 0;
     const auto take = [&](Segment s) {
-        const QFontMetricsF& fm = metricsOf(s.font);
+        const FontAdvances& fm = metricsOf(s.font);
         if (used + s.width > avail + 0.01f) {
             int n = s.text.size();
-            while (n > 0 && used + fm.horizontalAdvance(keepEnd ? s.text.right(n) : s.text.left(n)) > avail + 0.01f)
+            while (n > 0 && used + fm.Advance(keepEnd ? s.text.right(n) : s.text.left(n)) > avail + 0.01f)
                 --n;
             s.text = keepEnd ? s.text.right(n) : s.text.left(n);
-            s.width = float(fm.horizontalAdvance(s.text));
+            s.width = float(fm.Advance(s.text));
         }
         used += s.width;
         if (!s.text.isEmpty())
@@ -220,20 +218,20 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
             appendTo(lines.back(), piece.text, piece.font);
             continue;
         }
-        const QFontMetricsF& fm = metricsOf(piece.font);
+        const FontAdvances& fm = metricsOf(piece.font);
         for (const QString& word : words(piece.text)) {
             Line& line = lines.back();
             QString trimmed = word;
             while (trimmed.endsWith(QLatin1Char(' ')))
                 trimmed.chop(1);
-            const float need = float(fm.horizontalAdvance(trimmed));
+            const float need = float(fm.Advance(trimmed));
             if (line.width + need <= avail + 0.01f || line.segments.empty()) {
                 if (line.segments.empty() && need > avail) {
                     // A word wider than the box breaks between characters.
                     QString rest = word;
                     while (!rest.isEmpty()) {
                         int n = 1;
-                        while (n < rest.size() && fm.horizontalAdvance(rest.left(n + 1)) <= avail)
+                        while (n < rest.size() && fm.Advance(rest.left(n + 1)) <= avail)
                             ++n;
                         appendTo(lines.back(), rest.left(n), piece.font);
                         rest = rest.mid(n);
@@ -255,17 +253,17 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
     }
 
     TextBox box;
-    const QFontMetricsF& baseMetrics = metricsOf(font);
+    const FontAdvances& baseMetrics = metricsOf(font);
     std::vector<float> heights, ascents;
     float total = 0;
     for (Line& line : lines) {
         trimTrailingBlanks(line);
         if (o.clip)
             clipToWidth(line, avail, o.hAlign == HAlign::Right);
-        float ascent = float(baseMetrics.ascent()), height = float(baseMetrics.height());
+        float ascent = float(baseMetrics.Ascent()), height = float(baseMetrics.Height());
         for (const Segment& s : line.segments) {
-            ascent = std::max(ascent, float(metricsOf(s.font).ascent()));
-            height = std::max(height, float(metricsOf(s.font).height()));
+            ascent = std::max(ascent, float(metricsOf(s.font).Ascent()));
+            height = std::max(height, float(metricsOf(s.font).Height()));
         }
         heights.push_back(height);
         ascents.push_back(ascent);
@@ -290,9 +288,9 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
             // Justified: the room left on a wrapped line goes to its blanks, word by word.
             const float extra = std::max(0.0f, avail - line.width) / float(blanks);
             for (const Segment& s : line.segments) {
-                const QFontMetricsF& fm = metricsOf(s.font);
+                const FontAdvances& fm = metricsOf(s.font);
                 for (const QString& word : words(s.text)) {
-                    const float w = float(fm.horizontalAdvance(word));
+                    const float w = float(fm.Advance(word));
                     box.runs.push_back({x, y, w, heights[i], ascents[i], s.font, word});
                     x += w + extra * float(word.count(QLatin1Char(' ')));
                 }
