@@ -1,10 +1,8 @@
 // The by-counterparty report as the module ships it (frxRNmTercero and its handlers, from the
-// report data module's resource) over 1,000, 10,000 and 100,000 posting lines: time to prepare
-// and to export to PDF, time per page, peak memory. Each figure stands beside a floor measured
-// in the same run over the same lines:
-//   prepare floor: a template of one data band with one field memo (the engine's walk alone);
-//   export floor:  the same number of pages, one line of text each (the PDF writer alone);
-//   memory floor:  the process after the lines were made, before any report work.
+// report data module's resource) over 1,000, 10,000 and 100,000 posting lines, prepared and
+// exported to PDF, beside its floor measured in the same run over the same rows: a bare
+// QPdfWriter program drawing the same pages (BareTerceroPdf). Memory: the process's peak over
+// its size before the rows were made, beside what the rows alone take.
 // The lines come from an in-memory table in place of the server (the wrappers read any source),
 // so the figures are the report's own, not the look-ups'. Each size runs in a child process.
 //
@@ -25,11 +23,16 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "BareTerceroPdf.h"
+
 #include <sys/resource.h>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -66,13 +69,31 @@ void fill(TReportTable& lines, int n)
     }
 }
 
+// Resident memory now, in MB (ru_maxrss gives only the peak).
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+struct Figures {
+    int lines = 0, pages = 0;
+    double prepareMs = 0, exportMs = 0, floorMs = 0, rowsMb = 0, reportMb = 0;
+};
+
 int runOne(int n)
 {
+    const double baseMb = residentMb();
     TReportTable lines(kFields);
     fill(lines, n);
     TReportTable company({QStringLiteral("NOM_EMPR"), QStringLiteral("NIT_EMPR"), QStringLiteral("BMP_REPO")});
     company.AppendRow({Variant("Industrias Andinas S.A."), Variant(800001235.0), Variant()});
-    const double dataMb = peakMb();
+    Figures f;
+    f.lines = n;
+    f.rowsMb = residentMb() - baseMb;
 
     std::unique_ptr<TDtmNmTovex> dtm(TDataModule::Create<TDtmNmTovex>(nullptr));
     dtm->frxDBQryNmMovto->SetSource(&lines);
@@ -80,58 +101,24 @@ int runOne(int n)
     auto& report = *static_cast<TfrxReport*>(dtm->FindComponent(QStringLiteral("frxRNmTercero")));
     auto& pdf = *static_cast<TfrxPDFExport*>(dtm->FindComponent(QStringLiteral("frxPDFExport1")));
 
+    QTemporaryDir dir;   // a unique folder per run, removed afterwards
     QElapsedTimer t;
     t.start();
     report.PrepareReport();
-    const double prepareMs = msSince(t);
-    const int pages = report.PreparedPages().PageCount();
-    QTemporaryDir dir;
+    f.prepareMs = msSince(t);
+    f.pages = report.PreparedPages().PageCount();
     t.restart();
     pdf.Export(report.PreparedPages(), dir.filePath(QStringLiteral("tercero.pdf")));
-    const double exportMs = msSince(t);
-    const double peak = peakMb();
+    f.exportMs = msSince(t);
+    f.reportMb = peakMb() - baseMb;
+    report.PreparedPages().Clear();
 
-    // Floors, over the same lines.
-    TComponent root(nullptr);
-    auto* wrapper = new TfrxDBDataset(&root);
-    wrapper->SetUserName(QStringLiteral("QryNmMovto"));
-    wrapper->SetSource(&lines);
-    auto* bare = new TfrxReport(&root);
-    bare->SetName(QStringLiteral("frxFloor"));
-    auto* page = new TfrxReportPage(bare);
-    page->SetReport(bare);
-    auto* band = new TfrxMasterData(bare);
-    band->SetName(QStringLiteral("MasterData1"));
-    band->SetParent(page);
-    band->SetHeight(16);
-    band->SetDataSetName(QStringLiteral("QryNmMovto"));
-    auto* memo = new TfrxMemoView(bare);
-    memo->SetParent(band);
-    memo->SetWidth(200);
-    memo->SetHeight(16);
-    memo->SetText(QStringLiteral("[QryNmMovto.\"NIT_TERC\"]"));
-    t.restart();
-    bare->PrepareReport();
-    const double prepareFloorMs = msSince(t);
-
-    TPreparedReport flat;
-    for (int i = 0; i < pages; ++i) {
-        PreparedPage p;
-        PreparedItem item;
-        item.w = 300;
-        item.h = 16;
-        item.font = flat.AddFont(PreparedFont{});
-        item.text = QStringLiteral("Página %1").arg(i + 1);
-        p.items.push_back(item);
-        flat.AddPage(std::move(p));
-    }
-    t.restart();
-    pdf.Export(flat, dir.filePath(QStringLiteral("floor.pdf")));
-    const double exportFloorMs = msSince(t);
-
-    std::printf("%8d %6d | %9.0f %8.0f %8.3f %8.3f | %9.0f %8.0f %8.3f %8.3f | %8.1f %8.1f\n", n, pages, prepareMs,
-                prepareFloorMs, prepareMs / pages, prepareFloorMs / pages, exportMs, exportFloorMs, exportMs / pages,
-                exportFloorMs / pages, peak, dataMb);
+    // The floor: the same rows drawn into the same pages by a bare QPdfWriter program.
+    const BareTerceroResult bare = BareTerceroPdf(lines, QStringLiteral("Industrias Andinas S.A."),
+                                                  QStringLiteral("800001235"), dir.filePath(QStringLiteral("bare.pdf")));
+    f.floorMs = bare.ms;
+    std::printf("RESULT %d %d %.3f %.3f %.3f %.3f %.3f %d\n", f.lines, f.pages, f.prepareMs, f.exportMs, f.floorMs,
+                f.rowsMb, f.reportMb, bare.pages);
     std::fflush(stdout);
     return 0;
 }
@@ -146,18 +133,43 @@ int main(int argc, char** argv)
     try {
         if (argc > 1)
             return runOne(QString::fromLocal8Bit(argv[1]).toInt());
-        std::printf("frxRNmTercero; times in ms; floor = the engine's walk / the PDF writer / the lines alone\n");
-        std::printf("%8s %6s | %9s %8s %8s %8s | %9s %8s %8s %8s | %8s %8s\n", "lines", "pages", "prepare", "floor",
-                    "ms/page", "floor", "export", "floor", "ms/page", "floor", "peak MB", "floor");
+        std::printf("frxRNmTercero prepared and exported, beside a bare QPdfWriter program drawing the same pages\n");
+        std::printf("%8s %6s | %9s %8s %9s %8s | %9s %8s | %6s | %8s %8s %6s\n", "lines", "pages", "prepare", "export",
+                    "total", "ms/page", "floor", "ms/page", "ratio", "peak MB", "rows MB", "ratio");
         std::fflush(stdout);
+        std::vector<Figures> all;
         for (int n : {1000, 10000, 100000}) {
             QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(QCoreApplication::applicationFilePath(), {QString::number(n)});
             child.waitForFinished(-1);
-            if (child.exitCode() != 0)
-                return child.exitCode();
+            if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                return child.exitCode() ? child.exitCode() : 1;
+            Figures f;
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                if (!line.startsWith("RESULT "))
+                    continue;
+                const QList<QByteArray> v = line.split(' ');
+                f = {v[1].toInt(), v[2].toInt(), v[3].toDouble(), v[4].toDouble(), v[5].toDouble(), v[6].toDouble(),
+                     v[7].toDouble()};
+            }
+            const double total = f.prepareMs + f.exportMs;
+            std::printf("%8d %6d | %9.0f %8.0f %9.0f %8.3f | %9.0f %8.3f | %6.2f | %8.1f %8.1f %6.2f\n", f.lines,
+                        f.pages, f.prepareMs, f.exportMs, total, total / f.pages, f.floorMs, f.floorMs / f.pages,
+                        f.floorMs / total, f.reportMb, f.rowsMb, f.reportMb / f.rowsMb);
+            std::fflush(stdout);
+            all.push_back(f);
         }
+        const Figures& big = all[2];
+        const Figures& mid = all[1];
+        const double bigPerPage = (big.prepareMs + big.exportMs) / big.pages;
+        const double midPerPage = (mid.prepareMs + mid.exportMs) / mid.pages;
+        std::printf("goal report speed     100,000 lines: bare %.0f ms / ours %.0f ms = %.2f (goal >= 0.80)\n",
+                    big.floorMs, big.prepareMs + big.exportMs, big.floorMs / (big.prepareMs + big.exportMs));
+        std::printf("goal report memory    100,000 lines: peak %.1f MB / rows %.1f MB = %.2f (goal <= 1.50)\n",
+                    big.reportMb, big.rowsMb, big.reportMb / big.rowsMb);
+        std::printf("goal time per page    100,000 lines %.3f ms / 10,000 lines %.3f ms = %.2f (goal <= 1.10)\n",
+                    bigPerPage, midPerPage, bigPerPage / midPerPage);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
