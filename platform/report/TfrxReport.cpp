@@ -112,11 +112,18 @@ public:
     Variant Calc(const QString& expression) { return Evaluate(*ParseExpression(expression), *this); }
 
     // ExprContext
-    Variant Field(const QString& dataset, const QString& field) override
+    // The wrapper by user name, looked up once per name and run.
+    TfrxDBDataset* DataSet(const QString& dataset)
     {
         TfrxDBDataset*& d = m_datasets[dataset];
         if (!d)
-            d = m_report.GetDataSet(dataset);
+            d = m_report.findDataSet(dataset);
+        return d;
+    }
+
+    Variant Field(const QString& dataset, const QString& field) override
+    {
+        TfrxDBDataset* d = DataSet(dataset);
         if (!d)
             throw EDatabaseError(QStringLiteral("%1: unknown dataset '%2'").arg(m_report.Name(), dataset));
         openIfNeeded(d);
@@ -886,7 +893,7 @@ void TfrxReport::RemovePage(TfrxReportPage* page)
 namespace {
 TfrxComponent* findIn(TReportObject* root, const QString& name)
 {
-    if (root->Name().compare(name, Qt::CaseInsensitive) == 0)
+    if (root->Name().size() == name.size() && root->Name().compare(name, Qt::CaseInsensitive) == 0)
         return dynamic_cast<TfrxComponent*>(root);
     for (TReportObject* child : root->Objects())
         if (TfrxComponent* hit = findIn(child, name))
@@ -921,25 +928,26 @@ void TfrxReport::Notification(TComponent* component, TOperation operation)
                               m_addedDataSets.end());
 }
 
-std::vector<TfrxDBDataset*> TfrxReport::candidates() const
+// Those added first, then the owner's in their order.
+TfrxDBDataset* TfrxReport::findDataSet(const QString& userName) const
 {
-    std::vector<TfrxDBDataset*> out = m_addedDataSets;
+    if (!m_dataSetNames.isEmpty() && !m_dataSetNames.contains(userName, Qt::CaseInsensitive))
+        return nullptr;
+    for (TfrxDBDataset* d : m_addedDataSets)
+        if (d->UserName().compare(userName, Qt::CaseInsensitive) == 0)
+            return d;
     if (TComponent* owner = Owner())
         for (int i = 0; i < owner->ComponentCount(); ++i)
             if (auto* d = dynamic_cast<TfrxDBDataset*>(owner->Components(i)))
-                if (std::find(out.begin(), out.end(), d) == out.end())
-                    out.push_back(d);
-    return out;
+                if (d->UserName().compare(userName, Qt::CaseInsensitive) == 0)
+                    return d;
+    return nullptr;
 }
 
 TfrxDBDataset* TfrxReport::GetDataSet(const QString& userName) const
 {
-    if (!m_dataSetNames.isEmpty() && !m_dataSetNames.contains(userName, Qt::CaseInsensitive))
-        return nullptr;
-    for (TfrxDBDataset* d : candidates())
-        if (d->UserName().compare(userName, Qt::CaseInsensitive) == 0)
-            return d;
-    return nullptr;
+    // A run's handlers ask for the same few wrappers on every record.
+    return m_running ? m_running->DataSet(userName) : findDataSet(userName);
 }
 
 QStringList TfrxReport::VariableDeclarations() const

@@ -110,7 +110,7 @@ protected:
 private:
     class Engine;
     friend class Engine;
-    std::vector<TfrxDBDataset*> candidates() const;
+    TfrxDBDataset* findDataSet(const QString& userName) const;
 
     std::vector<TfrxReportPage*> m_pages;
     QStringList m_dataSetNames;

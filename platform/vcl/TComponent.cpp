@@ -102,8 +102,9 @@ TComponent* TComponent::FindComponent(const QString& name) const
 {
     if (name.isEmpty())
         return nullptr;
+    // Names differing in length never match; most differ so.
     for (TComponent* c : m_components)
-        if (c->m_name.compare(name, Qt::CaseInsensitive) == 0)
+        if (c->m_name.size() == name.size() && c->m_name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
 }
