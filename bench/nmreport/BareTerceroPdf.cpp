@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -98,6 +99,7 @@ BareTerceroResult BareTerceroPdf(TReportTable& lines, const QString& company, co
     long double debit = 0, credit = 0, subDebit = 0, subCredit = 0;
     QString group;
     bool first = true;
+    QHash<QString, int> accountBreaks;
     auto groupFooter = [&] {
         room(20);
         text(bold, 380 - 2, y, QStringLiteral("Subtotal:"));
@@ -123,7 +125,25 @@ BareTerceroResult BareTerceroPdf(TReportTable& lines, const QString& company, co
         room(16);
         const long double value = lines.FieldValue(QStringLiteral("VAL_TRAN")).ToExtended();
         const bool isDebit = lines.FieldValue(QStringLiteral("NAT_TRAN")).ToString() == QLatin1String("D");
-        text(normal, 0, y, lines.FieldValue(QStringLiteral("COD_CUEN")).ToString());
+        // The account column is narrow: a code wider than it goes on under, broken where it stops fitting.
+        // Codes repeat, so where each breaks is found once per code.
+        const QString account = lines.FieldValue(QStringLiteral("COD_CUEN")).ToString();
+        auto known = accountBreaks.constFind(account);
+        if (known == accountBreaks.cend()) {
+            int fit = int(account.size());
+            if (normalMetrics.horizontalAdvance(account) > 60) {
+                fit = 1;
+                while (fit < account.size() && normalMetrics.horizontalAdvance(account.left(fit + 1)) <= 60)
+                    ++fit;
+            }
+            known = accountBreaks.insert(account, fit);
+        }
+        if (*known >= account.size()) {
+            text(normal, 0, y, account);
+        } else {
+            text(normal, 0, y, account.left(*known));
+            text(normal, 0, y + normalMetrics.height(), account.mid(*known));
+        }
         text(normal, 64, y, lines.FieldValue(QStringLiteral("DtfNmbCuenta")).ToString());
         text(normal, isDebit ? 432 : 552, y, FormatFloat(kMask, value));
         text(normal, 672, y, lines.FieldValue(QStringLiteral("COD_CONC")).ToString());
