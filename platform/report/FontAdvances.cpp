@@ -56,6 +56,16 @@ qreal FontAdvances::charAdvance(char16_t c) const
     return a;
 }
 
+bool FontAdvances::Sums(QStringView text) const
+{
+    if (!m_additive)
+        return false;
+    for (QChar c : text)
+        if (!inTable(c.unicode()))
+            return false;
+    return true;
+}
+
 qreal FontAdvances::Advance(QStringView text) const
 {
     if (!m_additive)

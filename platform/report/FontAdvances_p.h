@@ -21,6 +21,9 @@ public:
     const PreparedFont& Font() const { return m_font; }
     const QFontMetricsF& Metrics() const { return m_metrics; }
     qreal Advance(QStringView text) const;
+    // True when Advance(text) is the sum of its characters' advances, so that the width of
+    // any split of the text is the sum of the parts' widths.
+    bool Sums(QStringView text) const;
     qreal Ascent() const { return m_ascent; }
     qreal Height() const { return m_height; }
 

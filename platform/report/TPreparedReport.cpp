@@ -34,6 +34,7 @@ void TPreparedReport::Clear()
     m_offsets.clear();
     m_cache.clear();
     m_store.reset();
+    m_storeEnd = 0;
 }
 
 quint16 TPreparedReport::AddFont(const PreparedFont& font)
@@ -111,7 +112,7 @@ QTemporaryFile& TPreparedReport::store() const
 void TPreparedReport::AddPage(PreparedPage page)
 {
     QTemporaryFile& file = store();
-    const qint64 offset = file.size();
+    const qint64 offset = m_storeEnd;   // kept, not asked of the file for every page
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -124,6 +125,7 @@ void TPreparedReport::AddPage(PreparedPage page)
     if (file.write(bytes) != bytes.size())
         throw EInOutError(QStringLiteral("Cannot write the page store: %1").arg(file.errorString()));
     m_offsets.push_back(offset);
+    m_storeEnd = file.pos();
     remember(int(m_offsets.size()) - 1, std::make_shared<const PreparedPage>(std::move(page)));
 }
 
@@ -223,5 +225,6 @@ void TPreparedReport::LoadFromFile(const QString& fileName)
     m_images = std::move(loaded.m_images);
     m_offsets = std::move(loaded.m_offsets);
     m_store = std::move(loaded.m_store);
+    m_storeEnd = loaded.m_storeEnd;
     m_cache = std::move(loaded.m_cache);
 }

@@ -63,5 +63,6 @@ private:
     mutable QHash<QString, QImage> m_decoded;
     std::vector<qint64> m_offsets;
     mutable std::unique_ptr<QTemporaryFile> m_store;
+    qint64 m_storeEnd = 0;                     // where the next page goes in the store
     mutable std::vector<CachedPage> m_cache;   // most recent last
 };

@@ -205,9 +205,60 @@ int blanksIn(const Line& line)
 
 } // namespace
 
+namespace {
+
+bool plain(const QString& text, bool html)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\n' || u == '\r' || (html && (u == '<' || u == '&')))
+            return false;
+    }
+    return true;
+}
+
+// One line of one style that fits: what the general layout below gives for it, without
+// splitting it into words (its width is the sum of theirs, so no word would have wrapped).
+bool layoutFitting(const QString& text, const FontAdvances& fm, const TextLayoutOptions& o, float avail,
+                   TextBox& box)
+{
+    if (!plain(text, o.html) || !fm.Sums(text))
+        return false;
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' '))
+        --n;
+    const QStringView shown = QStringView(text).left(n);
+    const float width = float(fm.Advance(shown));
+    if (width > avail + 0.01f)
+        return false;
+    const float height = float(fm.Height()), ascent = float(fm.Ascent());
+    box.textHeight = height + 2 * o.gapY;
+    float y = o.gapY;
+    if (o.height > 0 && o.vAlign != VAlign::Top) {
+        const float free = o.height - box.textHeight;
+        y += o.vAlign == VAlign::Center ? free / 2 : free;
+    }
+    if (n == 0)
+        return true;
+    float x = o.gapX;
+    if (o.hAlign == HAlign::Right)
+        x = o.width - o.gapX - width;
+    else if (o.hAlign == HAlign::Center)
+        x = (o.width - width) / 2;
+    box.runs.push_back({x, y, width, height, ascent, fm.Font(), n == text.size() ? text : text.left(n)});
+    return true;
+}
+
+} // namespace
+
 TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayoutOptions& o)
 {
     const float avail = std::max(1.0f, o.width - 2 * o.gapX);
+    {
+        TextBox box;
+        if (layoutFitting(text, metricsOf(font), o, avail, box))
+            return box;
+    }
     std::vector<Line> lines(1);
     for (const Piece& piece : pieces(text, font, o.html)) {
         if (piece.lineBreak) {

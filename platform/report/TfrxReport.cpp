@@ -184,6 +184,7 @@ private:
     };
     struct Compiled {
         QString source;
+        QString field, dataset;   // a memo bound to a field: what source was made from
         std::vector<TextSegment> segments;
     };
     struct MasterPlan {
@@ -226,11 +227,18 @@ private:
 
     const Compiled& compiled(TfrxMemoView* memo)
     {
-        QString text = memo->Text();
-        if (text.isEmpty() && !memo->DataField().isEmpty())
-            text = QStringLiteral("[%1.\"%2\"]").arg(datasetNameOf(memo->DataSet(), memo->DataSetName(), memo), memo->DataField());
         Compiled& c = m_compiled[memo];
+        QString text = memo->Text();
+        QString dataset;
+        if (text.isEmpty() && !memo->DataField().isEmpty()) {
+            // The field's text is made once, not on every record.
+            dataset = datasetNameOf(memo->DataSet(), memo->DataSetName(), memo);
+            if (!c.segments.empty() && !c.field.isEmpty() && c.field == memo->DataField() && c.dataset == dataset)
+                return c;
+            text = QStringLiteral("[%1.\"%2\"]").arg(dataset, memo->DataField());
+        }
         if (c.segments.empty() || c.source != text) {
+            c.field.clear();
             try {
                 c.segments = ParseMemoText(text);
             } catch (const Exception& e) {
@@ -238,6 +246,12 @@ private:
             }
             c.source = text;
             bindAggregates(c.segments, memo);
+        }
+        if (!dataset.isEmpty()) {
+            c.field = memo->DataField();
+            c.dataset = dataset;
+        } else {
+            c.field.clear();
         }
         return c;
     }
