@@ -1,14 +1,19 @@
-// Opening the movement dataset (SClientDataSet on provider DtsPNmMovto) over a demo database of
-// 100,000 posting lines, in-process and through a daemon host on loopback; the per-line account
-// look-up the report's calculated fields make; and the demo generator itself.
+// Opening the movement dataset (SClientDataSet on provider DtsPNmMovto, with the provider's own
+// statement: one company's lines) over a demo database whose company 1 holds 100,000 posting
+// lines, in-process and through a daemon host on loopback; and the keyed account look-up the
+// report's calculated fields make (DtsPNmCtaCo2). Each figure is wall-clock time, the median of
+// several runs, beside its floor measured in the same run: the same statement run bare on the
+// same SQLite file (BareSqlite), and the ratio floor / figure.
 //
-//   bench_movement_open [--lines N] [google benchmark flags]
-// The database is made once in a temporary folder (VELMOR_BENCH_DB names a file to keep it).
-#include "data/TField.h"
+//   bench_movement_open [--lines N]
+// The database is made once, before any timing, in a folder of its own that goes afterwards.
+#include "BareSqlite.h"
+
 #include "remote/SClientDataSet.h"
 #include "remote/SDCOMConnection.h"
 #include "remote/TAppServer.h"
 #include "remote/TRemoteServerHost.h"
+#include "suite/server/ServerProviders.h"
 #include "suite/server/TDemoDataGenerator.h"
 #include "suite/server/TServerConfig.h"
 #include "suite/server/TServerDatabase.h"
@@ -16,20 +21,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
 const QString kPassword = QStringLiteral("clave de banco de pruebas");
-int g_lines = 100000;
 quint16 g_port = 0;
-
-const QString kMovement = QStringLiteral(
-    "SELECT COD_EMPR, FEC_PROC, COD_CONC, TIP_REGI,\r\n       CLA_CONT, COD_CUEN, COD_CCOS, COD_UNEG,\r\n"
-    "       TIP_CONT, TIP_MANO, NIT_TERC, VAL_TRAN,\r\n       NAT_TRAN, OBS_ERVA\r\nFROM NM_SAPMC\r\n");
 
 std::unique_ptr<SDCOMConnection> connectAndLogin(bool remote)
 {
@@ -52,96 +57,125 @@ std::unique_ptr<SDCOMConnection> connectAndLogin(bool remote)
     return conn;
 }
 
-void BM_OpenMovement(benchmark::State& state)
+// Median wall-clock milliseconds of `runs` calls of f (after one call not counted).
+double medianMs(int runs, const std::function<void()>& f)
 {
-    auto conn = connectAndLogin(state.range(0) != 0);
-    SClientDataSet movto(nullptr);
-    movto.SetRemoteServer(conn.get());
-    movto.SetProviderName(QStringLiteral("DtsPNmMovto"));
-    movto.SetCommandText(kMovement);
-    int rows = 0;
-    for (auto _ : state) {
-        movto.Close();
-        movto.Open();
-        rows = movto.RecordCount();
+    f();
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    state.counters["rows"] = rows;
-    state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
-    state.SetLabel(state.range(0) ? "loopback" : "in-process");
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
 }
 
-// One reopening of the account look-up, as each posting line's calculated fields make it.
-void BM_AccountLookup(benchmark::State& state)
+QString statementOf(const QString& provider)
 {
-    auto conn = connectAndLogin(state.range(0) != 0);
-    SClientDataSet account(nullptr);
-    account.SetRemoteServer(conn.get());
-    account.SetProviderName(QStringLiteral("DtsPNmCtaCo2"));
-    TParam& empr = account.Params().CreateParam(ftSmallint, QStringLiteral("P_COD_EMPR"), ptInput);
-    TParam& cuen = account.Params().CreateParam(ftString, QStringLiteral("P_COD_CUEN"), ptInput);
-    empr.SetAsSmallInt(1);
-    const QString codes[] = {QStringLiteral("5105060000"), QStringLiteral("2505050000"), QStringLiteral("5105690000")};
-    int i = 0;
-    for (auto _ : state) {
-        account.Close();
-        cuen.SetAsString(codes[i++ % 3]);
-        account.Open();
-        benchmark::DoNotOptimize(account.RecordCount());
-    }
-    state.SetLabel(state.range(0) ? "loopback" : "in-process");
+    const TProviderDef* def = serverproviders::Find(provider);
+    if (!def)
+        throw Exception(QStringLiteral("no provider %1").arg(provider));
+    // The bare run binds by position.
+    QString sql = def->Statement;
+    sql.replace(QRegularExpression(QStringLiteral(":[A-Za-z_]+")), QStringLiteral("?"));
+    return sql;
 }
 
-void BM_GenerateDemoData(benchmark::State& state)
+void row(const char* what, double figure, double floor, const char* unit, bool higherIsBetter = false)
 {
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        TServerConfig c;
-        c.Database = QDir(dir.path()).filePath(QStringLiteral("gen.db"));
-        TServerDatabase db(c);
-        TDemoDataGenerator::Generate(db, {3, int(state.range(0)), 1, QString()});
-    }
-    state.counters["lines/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+    std::printf("%-34s %10.3f %s   floor %10.3f %s   ratio %5.2f\n", what, figure, unit, floor, unit,
+                higherIsBetter ? figure / floor : floor / figure);
 }
 
 } // namespace
 
-BENCHMARK(BM_OpenMovement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_AccountLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GenerateDemoData)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    int lines = 100000;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--lines") == 0)
-            g_lines = std::atoi(argv[i + 1]);
-    QTemporaryDir dir;
-    TServerConfig config;
-    config.Database = qEnvironmentVariable("VELMOR_BENCH_DB");
-    if (config.Database.isEmpty())
+            lines = std::atoi(argv[i + 1]);
+    try {
+        QTemporaryDir dir;
+        TServerConfig config;
         config.Database = QDir(dir.path()).filePath(QStringLiteral("movement.db"));
-    {
-        TServerDatabase db(config);
-        TDemoDataGenerator::Generate(db, {3, g_lines, 1, kPassword});
-    }
-    TServerConfig::SetCurrent(config);
-    TVNmZalpoServer::EnsureRegistered();
-    TRemoteServerHost host;
-    host.SetMaxFrameSize(1024ll * 1024 * 1024);
-    host.Start(QHostAddress(QHostAddress::LocalHost), 0);
-    g_port = host.Port();
-
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--lines") == 0) {
-            ++i;
-            continue;
+        {
+            // Two companies of `lines` lines each: the open reads company 1's.
+            TServerDatabase db(config);
+            TDemoDataGenerator::Generate(db, {2, 2 * lines, 1, kPassword});
         }
-        args.push_back(argv[i]);
+        TServerConfig::SetCurrent(config);
+        TVNmZalpoServer::EnsureRegistered();
+        TRemoteServerHost host;
+        host.SetMaxFrameSize(1024ll * 1024 * 1024);
+        host.Start(QHostAddress(QHostAddress::LocalHost), 0);
+        g_port = host.Port();
+
+        BareSqlite bare(config.Database);
+        const QString movement = statementOf(QStringLiteral("DtsPNmMovto"));
+        int bareRows = 0;
+        const double bareOpen = medianMs(5, [&] { bareRows = bare.ReadAll(movement, 1); });
+
+        std::printf("movement open: %d lines of company 1 (wall clock, median of 5)\n", bareRows);
+        for (bool remote : {false, true}) {
+            auto conn = connectAndLogin(remote);
+            SClientDataSet movto(nullptr);
+            movto.SetRemoteServer(conn.get());
+            movto.SetProviderName(QStringLiteral("DtsPNmMovto"));
+            int rows = 0;
+            const double ms = medianMs(5, [&] {
+                movto.Close();
+                movto.Open();
+                rows = movto.RecordCount();
+            });
+            if (rows != bareRows)
+                throw Exception(QStringLiteral("the open read %1 lines, the bare run %2").arg(rows).arg(bareRows));
+            row(remote ? "goal open, loopback (>= 0.30)" : "goal open, in-process (>= 0.50)", ms, bareOpen, "ms");
+        }
+
+        const QString lookUp = statementOf(QStringLiteral("DtsPNmCtaCo2"));
+        bare.PrepareLookUp(lookUp);
+        const QString codes[] = {QStringLiteral("5105060000"), QStringLiteral("2505050000"), QStringLiteral("5105690000")};
+        constexpr int kLookUps = 3000;
+        int found = 0;
+        const double bareLookUp = medianMs(5, [&] {
+            for (int i = 0; i < kLookUps; ++i)
+                found += bare.LookUp(1, codes[i % 3]);
+        }) * 1000.0 / kLookUps;
+        if (found == 0)
+            throw Exception(QStringLiteral("the look-up codes are not in the demo data"));
+        std::printf("keyed look-up: one account by company and code (median of 5 x %d)\n", kLookUps);
+        for (bool remote : {false, true}) {
+            auto conn = connectAndLogin(remote);
+            SClientDataSet account(nullptr);
+            account.SetRemoteServer(conn.get());
+            account.SetProviderName(QStringLiteral("DtsPNmCtaCo2"));
+            TParam& empr = account.Params().CreateParam(ftSmallint, QStringLiteral("P_COD_EMPR"), ptInput);
+            TParam& cuen = account.Params().CreateParam(ftString, QStringLiteral("P_COD_CUEN"), ptInput);
+            empr.SetAsSmallInt(1);
+            int rows = 0;
+            const double us = medianMs(5, [&] {
+                for (int i = 0; i < kLookUps; ++i) {
+                    account.Close();
+                    cuen.SetAsString(codes[i % 3]);
+                    account.Open();
+                    rows += account.RecordCount();
+                }
+            }) * 1000.0 / kLookUps;
+            if (rows == 0)
+                throw Exception(QStringLiteral("the look-up found nothing"));
+            if (remote)
+                std::printf("%-34s %10.3f us   (no goal: a network round trip per look-up)\n", "look-up, loopback", us);
+            else
+                row("goal look-up, in-process (>= 0.50)", us, bareLookUp, "us");
+        }
+        host.Stop();
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+        return 1;
     }
-    int n = int(args.size());
-    benchmark::Initialize(&n, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
