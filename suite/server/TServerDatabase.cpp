@@ -13,7 +13,9 @@
 #include <QSqlRecord>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -118,6 +120,31 @@ bool parseDateText(const QString& text, TDateTime& value)
 
 } // namespace
 
+// A look-up runs the same statement for every line: its text is read, its tables found and
+// the database's plan made once per connection, not on every call.
+struct TServerDatabase::Statements {
+    struct Entry {
+        sqltext::TPositional positional;
+        QStringList tables;
+        QSqlQuery query;
+        bool prepared = false;
+    };
+    std::unordered_map<QString, Entry> bySql;   // by the text as given; client texts vary, so bounded
+
+    Entry& of(const QString& sql)
+    {
+        auto it = bySql.find(sql);
+        if (it != bySql.end())
+            return it->second;
+        Entry e;
+        e.positional = sqltext::ToPositional(sql);
+        e.tables = sqltext::TablesOf(sql);
+        if (bySql.size() >= 64)
+            bySql.clear();
+        return bySql.emplace(sql, std::move(e)).first->second;
+    }
+};
+
 TServerDatabase::TServerDatabase(const TServerConfig& config)
     : m_config(config), m_name(QStringLiteral("vnmzalpo-server-%1").arg(++g_connections))
 {
@@ -168,6 +195,7 @@ TServerDatabase::TServerDatabase(const TServerConfig& config)
 
 TServerDatabase::~TServerDatabase()
 {
+    m_statements.reset();   // prepared queries go before their connection
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();
@@ -275,9 +303,43 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
     };
     TProviderResult result;
     try {
-        QSqlQuery q = Exec(sql, values);
+        if (!m_statements)
+            m_statements = std::make_unique<Statements>();
+        Statements::Entry& statement = m_statements->of(sql);
+        const sqltext::TPositional& p = statement.positional;
+        std::optional<QSqlQuery> fresh;
+        // The kept query, unless a caller still reads it.
+        const bool keep = !p.Names.isEmpty() && !statement.query.isActive();
+        if (!keep)
+            fresh.emplace(Connection());
+        QSqlQuery& q = keep ? statement.query : *fresh;
+        if (keep && !statement.prepared)
+            q = QSqlQuery(Connection());
+        q.setForwardOnly(true);
+        if (p.Names.isEmpty()) {
+            if (!q.exec(p.Sql))
+                fail(q, sql);
+        } else {
+            if ((!keep || !statement.prepared) && !q.prepare(p.Sql))
+                fail(q, sql);
+            if (keep)
+                statement.prepared = true;
+            for (int i = 0; i < p.Names.size(); ++i) {
+                const TProviderParam* v = findValue(values, p.Names[i]);
+                if (!v)
+                    throw EDatabaseError(QStringLiteral("Falta el valor del parámetro \"%1\"").arg(p.Names[i]));
+                q.bindValue(i, ToSql(v->Value, v->Type));
+            }
+            if (!q.exec())
+                fail(q, sql);
+        }
+        // Done with the rows (or failed): the statement lets its read go.
+        struct Finish {
+            QSqlQuery& q;
+            ~Finish() { q.finish(); }
+        } finish{q};
         const QSqlRecord rec = q.record();
-        const QStringList tables = sqltext::TablesOf(sql);
+        const QStringList& tables = statement.tables;
         struct Col {
             TColumnKind kind;
             bool known;

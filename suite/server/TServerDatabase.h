@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class TServerDatabase {
@@ -53,9 +54,11 @@ public:
     static QString SqliteDateText(const QDateTime& value);
 
 private:
+    struct Statements;
     void ensureSchema();
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
     TServerConfig m_config;
     QString m_name;   // the Qt connection's name
+    std::unique_ptr<Statements> m_statements;   // Select's statements, prepared once each
 };
