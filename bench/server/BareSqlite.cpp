@@ -1,18 +1,73 @@
 #include "BareSqlite.h"
 
+#include <QSqlRecord>
+
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <sqlite3.h>
 #include <stdexcept>
 
-BareSqlite::BareSqlite(const QString& file)
+BareSqlite::BareSqlite(const QString& file) : m_connection(QStringLiteral("bare-sqlite-floor"))
 {
     if (sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open the database");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        throw std::runtime_error(db.lastError().text().toStdString());
 }
 
 BareSqlite::~BareSqlite()
 {
     sqlite3_finalize(m_lookUp);
     sqlite3_close(m_db);
+    m_lookUpQt.reset();
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+int BareSqlite::ReadAllQt(const QString& sql, int company)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    q.addBindValue(company);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    m_rows.clear();
+    const int columns = q.record().count();
+    while (q.next()) {
+        std::vector<QVariant> row;
+        row.reserve(size_t(columns));
+        for (int i = 0; i < columns; ++i)
+            row.push_back(q.value(i));
+        m_rows.push_back(std::move(row));
+    }
+    return int(m_rows.size());
+}
+
+void BareSqlite::PrepareLookUpQt(const QString& sql)
+{
+    m_lookUpQt = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+    m_lookUpQt->setForwardOnly(true);
+    if (!m_lookUpQt->prepare(sql))
+        throw std::runtime_error(m_lookUpQt->lastError().text().toStdString());
+}
+
+int BareSqlite::LookUpQt(int company, const QString& code)
+{
+    QSqlQuery& q = *m_lookUpQt;
+    q.bindValue(0, company);
+    q.bindValue(1, code);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    int rows = 0;
+    while (q.next())
+        rows += q.value(2).toString().isNull() ? 0 : 1;
+    q.finish();
+    return rows;
 }
 
 int BareSqlite::ReadAll(const QString& sql, int company)

@@ -1,8 +1,12 @@
 #pragma once
-// The floors of the movement benchmark: the same statements run bare on the same SQLite file
-// through the sqlite3 library, rows kept as a program would keep them (text as QString).
+// The floors of the movement benchmark: the same statements run bare on the same SQLite file,
+// rows kept as a program would keep them (text as QString): through QtSql, the library the
+// server reads with (a prepared QSqlQuery on a connection of its own), and through the
+// sqlite3 library itself.
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -21,7 +25,14 @@ public:
     void PrepareLookUp(const QString& sql);
     int LookUp(int company, const QString& code);
 
+    // The same through QtSql.
+    int ReadAllQt(const QString& sql, int company);
+    void PrepareLookUpQt(const QString& sql);
+    int LookUpQt(int company, const QString& code);
+
 private:
+    QString m_connection;
+    std::unique_ptr<QSqlQuery> m_lookUpQt;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_lookUp = nullptr;
     std::vector<std::vector<QVariant>> m_rows;

@@ -3,7 +3,9 @@
 // lines, in-process and through a daemon host on loopback; and the keyed account look-up the
 // report's calculated fields make (DtsPNmCtaCo2). Each figure is wall-clock time, the median of
 // several runs, beside its floor measured in the same run: the same statement run bare on the
-// same SQLite file (BareSqlite), and the ratio floor / figure.
+// same SQLite file through QtSql, the library the server reads with (BareSqlite), and the ratio
+// floor / figure. The same statement through the sqlite3 library itself is shown beside it,
+// as the bottom no Qt program reaches.
 //
 //   bench_movement_open [--lines N]
 // The database is made once, before any timing, in a folder of its own that goes afterwards.
@@ -116,10 +118,14 @@ int main(int argc, char** argv)
 
         BareSqlite bare(config.Database);
         const QString movement = statementOf(QStringLiteral("DtsPNmMovto"));
-        int bareRows = 0;
-        const double bareOpen = medianMs(5, [&] { bareRows = bare.ReadAll(movement, 1); });
+        int bareRows = 0, sqliteRows = 0;
+        const double bareOpen = medianMs(5, [&] { bareRows = bare.ReadAllQt(movement, 1); });
+        const double sqliteOpen = medianMs(5, [&] { sqliteRows = bare.ReadAll(movement, 1); });
+        if (sqliteRows != bareRows)
+            throw Exception(QStringLiteral("the bare runs disagree: %1 and %2 lines").arg(bareRows).arg(sqliteRows));
 
         std::printf("movement open: %d lines of company 1 (wall clock, median of 5)\n", bareRows);
+        std::printf("%-34s %10.3f ms   (sqlite3 itself: %.3f ms)\n", "floor: QtSql bare", bareOpen, sqliteOpen);
         for (bool remote : {false, true}) {
             auto conn = connectAndLogin(remote);
             SClientDataSet movto(nullptr);
@@ -138,16 +144,22 @@ int main(int argc, char** argv)
 
         const QString lookUp = statementOf(QStringLiteral("DtsPNmCtaCo2"));
         bare.PrepareLookUp(lookUp);
+        bare.PrepareLookUpQt(lookUp);
         const QString codes[] = {QStringLiteral("5105060000"), QStringLiteral("2505050000"), QStringLiteral("5105690000")};
         constexpr int kLookUps = 3000;
         int found = 0;
         const double bareLookUp = medianMs(5, [&] {
+            for (int i = 0; i < kLookUps; ++i)
+                found += bare.LookUpQt(1, codes[i % 3]);
+        }) * 1000.0 / kLookUps;
+        const double sqliteLookUp = medianMs(5, [&] {
             for (int i = 0; i < kLookUps; ++i)
                 found += bare.LookUp(1, codes[i % 3]);
         }) * 1000.0 / kLookUps;
         if (found == 0)
             throw Exception(QStringLiteral("the look-up codes are not in the demo data"));
         std::printf("keyed look-up: one account by company and code (median of 5 x %d)\n", kLookUps);
+        std::printf("%-34s %10.3f us   (sqlite3 itself: %.3f us)\n", "floor: QtSql bare", bareLookUp, sqliteLookUp);
         for (bool remote : {false, true}) {
             auto conn = connectAndLogin(remote);
             SClientDataSet account(nullptr);

@@ -73,8 +73,10 @@ const std::vector<TProviderDef>& Providers()
 
 const TProviderDef* Find(const QString& name)
 {
+    // Asked on every call of a provider: names of another length are passed over unread.
+    const QString wanted = name.trimmed();
     for (const TProviderDef& p : Providers())
-        if (p.Name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+        if (p.Name.size() == wanted.size() && p.Name.compare(wanted, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;
 }

@@ -447,16 +447,13 @@ int TVNmZalpoServer::ProviderRequests(const QString& provider) const
 
 TProviderResult TVNmZalpoServer::Provide(const TProviderRequest& request)
 {
-    {
-        const TProviderDef* known = serverproviders::Find(request.ProviderName);
-        ++m_providerRequests[known ? known->Name : request.ProviderName.trimmed()];
-    }
+    const TProviderDef* def = serverproviders::Find(request.ProviderName);
+    ++m_providerRequests[def ? def->Name : request.ProviderName.trimmed()];
     // Nothing, not even which providers exist, before login.
     if (!m_loggedIn)
         throw EServerRefusal(QStringLiteral("El servidor de aplicaciones rechaza el proveedor \"%1\": la conexión no ha "
                                             "iniciado sesión")
                                  .arg(request.ProviderName));
-    const TProviderDef* def = serverproviders::Find(request.ProviderName);
     if (!def)
         return TAppServer::Provide(request);   // raises: unknown provider
     const bool client = !request.CommandText.trimmed().isEmpty();
