@@ -27,8 +27,10 @@ sanitize: setup
 	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# Builds every benchmark, runs them all and prints each goal's ratio against its floor.
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@bash scripts/run-benchmarks $(BUILD)
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,6 +1,6 @@
 // The direct SQL layer on an SQLite file: reading a movement-sized result into a query,
 // re-running a prepared query with new parameters, and the error log's batches of cached rows.
-// Run: bench_sql [--benchmark_filter=...]; the database goes to the system's temporary folder.
+// Run: bench_sql [--benchmark_filter=...]; the database goes to a folder of its own, removed afterwards.
 #include "data/SDatabase.h"
 #include "data/SQuery.h"
 #include "data/TADQuery.h"
@@ -10,15 +10,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kRows = 100000;
 
+// A unique folder per run, so two runs never share (or remove) each other's database.
 QString dbFile()
 {
-    return QDir::temp().filePath(QStringLiteral("velmor-bench-sql.db"));
+    static QTemporaryDir dir;
+    return QDir(dir.path()).filePath(QStringLiteral("bench-sql.db"));
 }
 
 // One connection for the whole run, with nm_sapmc holding kRows posting lines.
