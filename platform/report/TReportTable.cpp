@@ -49,7 +49,7 @@ void TReportTable::Prior()
 int TReportTable::column(const QString& name) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (m_columns[i].size() == name.size() && m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

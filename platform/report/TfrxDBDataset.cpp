@@ -105,7 +105,14 @@ Variant TfrxDBDataset::Value(const QString& name) const
     if (!s)
         throw EDatabaseError(QStringLiteral("Dataset '%1' has no data").arg(m_userName));
     const QString field = fieldOf(name);
-    if (field.isEmpty() || !s->HasField(field))
+    if (field.isEmpty())
         throw EDatabaseError(QStringLiteral("Field '%1' not found in dataset '%2'").arg(name, m_userName));
-    return s->FieldValue(field);
+    // Read on every record: the field is looked up once, and again only to tell why it failed.
+    try {
+        return s->FieldValue(field);
+    } catch (const EDatabaseError&) {
+        if (!s->HasField(field))
+            throw EDatabaseError(QStringLiteral("Field '%1' not found in dataset '%2'").arg(name, m_userName));
+        throw;
+    }
 }
