@@ -70,7 +70,7 @@ TEST_F(WindowFeatures, CreationKeepsTheLanguageDefinitionInTheRunTimeListAndDest
     EXPECT_EQ(gRntmComps, nullptr);
 }
 
-TEST_F(WindowFeatures, TheFreedWindowNoLongerReceivesTheApplicationsHints)
+TEST_F(WindowFeatures, TheFreedWindowNoLongerReceivesTheApplicationsHintsOrExceptions)
 {
     crear();
     Application()->SetHint(QStringLiteral("Ayuda del menú"));
@@ -78,6 +78,7 @@ TEST_F(WindowFeatures, TheFreedWindowNoLongerReceivesTheApplicationsHints)
     form->Free();
     form = nullptr;
     EXPECT_FALSE(Application()->OnHint());
+    EXPECT_FALSE(Application()->OnException());
     Application()->SetHint(QStringLiteral("otra"));   // reaches nothing freed
 }
 
