@@ -14,7 +14,9 @@
 #include "package/TVelmorDBgrid.h"
 #include "package/TVsCmbCodigo.h"
 #include "package/TVsFecha.h"
+#include "report/TfrxPreviewForm.h"
 #include "report/TfrxReport.h"
+#include "report/TfrxReportPage.h"
 #include "vcl/ResourceStore.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TBitmap.h"
@@ -218,18 +220,35 @@ TEST_F(WindowFeatures, WhileAModalWindowIsOpenTheWindowAndItsGridTakeNoInput)
     EXPECT_TRUE(form->DBGFrm->Enabled());
 }
 
-TEST_F(WindowFeatures, ReportPreviewsOfTheHookedModulesGetTheWindowsHandler)
+TEST_F(WindowFeatures, ReportPreviewsOfTheHookedModulesGetTheTitleAndOnlyTheSystemMenu)
 {
     crear();
     auto* dm = new TDataModule(Application());
     auto* reporte = new TfrxReport(dm);
+    reporte->SetTitle(QStringLiteral("Relación por cuenta"));
+    auto* pagina = new TfrxReportPage(dm);
+    pagina->SetParentComponent(reporte);
     auto* otro = new TComponent(dm);
     form->HxAsignarRptPreview({dm});
-    EXPECT_TRUE(bool(reporte->OnPreview()));
+    ASSERT_TRUE(bool(reporte->OnPreview()));
     // Without a preview window at that moment the report is left alone.
     reporte->OnPreview()(reporte);
     form->HxRptPreview(otro);
-    EXPECT_EQ(reporte->PreviewForm(), nullptr);
+
+    bool visto = false;
+    responder([&](QWidget* w) {
+        visto = true;
+        auto* vista = dynamic_cast<TfrxPreviewForm*>(TControl::FromWidget(w));
+        ASSERT_NE(vista, nullptr);
+        EXPECT_EQ(vista, reporte->PreviewForm());
+        EXPECT_EQ(vista->Caption(), QStringLiteral("Reporte imputación contable SAP"));
+        EXPECT_EQ(vista->BorderIcons(), TBorderIcons(biSystemMenu));
+        EXPECT_FALSE(form->Enabled());   // modal: the window takes no input meanwhile
+        w->close();
+    });
+    reporte->ShowReport();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(form->Enabled());
     dm->Free();
 }
 
