@@ -81,6 +81,7 @@ struct FalloFila {
     const char* permisos;      // seventh load argument
     const char* usuario;       // fifth load argument
     bool loginEnviado;
+    bool manejadores;          // the application's hint and exception handlers were installed
     const char* mensaje;       // class and message
 };
 
@@ -94,15 +95,16 @@ TEST_P(SessionStartFailure, RaisesTheSpecifiedError)
     crearOculto();
     EXPECT_EQ(mensajeDe([&] { form->FormCreate(form); }), QString::fromUtf8(f.mensaje));
     EXPECT_EQ(loginEnviado(), f.loginEnviado);
+    EXPECT_EQ(bool(Application()->OnHint()), f.manejadores);   // they stay after a later failure
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SessionStartFailure,
     ::testing::Values(
-        FalloFila{"NoTypeLetter", "15X", "DEMO", false, "Exception: Tipo de Usuario Invalido"},
-        FalloFila{"TypeLetterFirst", "C", "DEMO", false, "EConvertError: '' is not a valid integer value"},
-        FalloFila{"CompanyNotANumber", "1xC", "DEMO", false, "EConvertError: '1x' is not a valid integer value"},
-        FalloFila{"LoginRefused", "1A", "NADIE", true, "Exception: Error al iniciar sesión: El usuario \"NADIE\" no existe"}),
+        FalloFila{"NoTypeLetter", "15X", "DEMO", false, false, "Exception: Tipo de Usuario Invalido"},
+        FalloFila{"TypeLetterFirst", "C", "DEMO", false, true, "EConvertError: '' is not a valid integer value"},
+        FalloFila{"CompanyNotANumber", "1xC", "DEMO", false, true, "EConvertError: '1x' is not a valid integer value"},
+        FalloFila{"LoginRefused", "1A", "NADIE", true, true, "Exception: Error al iniciar sesión: El usuario \"NADIE\" no existe"}),
     [](const ::testing::TestParamInfo<FalloFila>& i) { return std::string(i.param.nombre); });
 
 // Through the window's show, before the module's exception handler is installed.

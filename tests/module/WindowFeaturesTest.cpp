@@ -163,6 +163,8 @@ TEST_F(WindowFeatures, DressingGivesDateButtonsTheirGlyphAndNavigatorsTheirHints
     EXPECT_EQ(form->PnlHint->Caption(), vacio->Boton(TNavigateBtn::nbNext)->Hint());
     EXPECT_EQ(form->DBQbe1->Width(), 75);
     EXPECT_FALSE(form->DBQbe1->Flat());
+    EXPECT_EQ(form->DBQbe1->NumGlyphs(), 2);
+    EXPECT_EQ(form->DBQbe1->Glyph()->Image(), LoadBitmap(QStringLiteral("QBE")));   // its own, from the resource
 }
 
 TEST_F(WindowFeatures, TabMovesThroughTheWindowAndShiftTabBackButTheGridKeepsIt)
