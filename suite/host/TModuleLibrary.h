@@ -1,0 +1,81 @@
+#pragma once
+// The report module's library as the host sees it: a file loaded by path, its twelve entry
+// points resolved by name, and the calls the host makes. The library is closed only when no
+// object of one of its loads is left: a component of the application object or a form whose
+// class the library defines keeps it open (closing it then would leave them without code).
+#include "rtl/WideStrings.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class QLibrary;
+
+// The nine arguments of a load; the first is never read by the module.
+struct TModuleSession {
+    std::int32_t Reservado = 0;
+    QString Protocolo;
+    QString DatoSesion;
+    QString Servidor;
+    QString Usuario;
+    QString UsuarioAux;
+    QString Permisos;
+    QString Condicion;
+    QString VersionFecha;
+};
+
+class TModuleLibrary {
+public:
+    using VQuLoadDllFn = std::uint32_t (*)(std::int32_t, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR);
+    using VQuLoadDllWFn = std::uint32_t (*)(std::int32_t, const char16_t*, const char16_t*, const char16_t*, const char16_t*,
+                                            const char16_t*, const char16_t*, const char16_t*, const char16_t*);
+    using VQuUnLoadDllFn = void (*)();
+    using IdentityFn = BSTR (*)();
+    using IdentityWFn = void (*)(const char16_t**);
+    using CambiarAlturaFn = void (*)(std::int32_t);
+    using CambiarTamanoFn = void (*)(std::int32_t, std::int32_t);
+    using CambiarTamanoWFn = void (*)(UStr, UStr);
+
+    struct Exports {
+        VQuLoadDllFn VQuLoadDll = nullptr;
+        VQuLoadDllWFn VQuLoadDllW = nullptr;
+        VQuUnLoadDllFn VQuUnLoadDll = nullptr;
+        IdentityFn getServerGuidNet = nullptr, getServerNameNet = nullptr, getServerPublicT = nullptr;
+        IdentityWFn getServerGuidNetW = nullptr, getServerNameNetW = nullptr, getServerPublicTW = nullptr;
+        CambiarAlturaFn CambiarAltura = nullptr;
+        CambiarTamanoFn CambiarTamano = nullptr;
+        CambiarTamanoWFn CambiarTamanoW = nullptr;
+    };
+
+    explicit TModuleLibrary(QString path);
+    ~TModuleLibrary();
+    TModuleLibrary(const TModuleLibrary&) = delete;
+    TModuleLibrary& operator=(const TModuleLibrary&) = delete;
+
+    const QString& Path() const { return m_path; }
+    // Loads the file and resolves the twelve; EHostError names the file and what is missing.
+    // Does nothing when it is open already.
+    void Open();
+    bool IsOpen() const { return m_library != nullptr; }
+    const Exports& Entry() const;
+
+    // VQuLoadDllW with the nine arguments; the module's exceptions go on to the caller.
+    std::uint32_t Load(const TModuleSession& session);
+    // VQuUnLoadDll, then whatever the unload left for the event loop is run.
+    void Unload();
+
+    // Closes the file unless objects of the library are still alive; returns whether it closed.
+    bool Close();
+    // "TFrmNmTovex FrmNmTovex" for each live object whose class the library defines.
+    QStringList AliveObjects() const;
+
+private:
+    bool definedHere(const void* address) const;
+
+    QString m_path;
+    // The file is opened as it is named (the module's name is no library name of the platform).
+    std::unique_ptr<QLibrary> m_library;
+    const void* m_base = nullptr;   // where the file is mapped, to tell its classes
+    Exports m_exports;
+};
