@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <algorithm>
+#include <vector>
+
 #include <dlfcn.h>
 
 namespace {
@@ -22,7 +25,37 @@ const char16_t* text(const QString& s)
 
 } // namespace
 
-TModuleLibrary::TModuleLibrary(QString path) : m_path(QFileInfo(path).absoluteFilePath()) {}
+// Told when a watched component is freed; keeps the others in the order they came.
+class TModuleLibrary::Watcher : public TComponent {
+public:
+    Watcher() : TComponent(nullptr) {}
+    ~Watcher() override
+    {
+        for (TComponent* c : m_watched)
+            c->RemoveFreeNotification(this);
+    }
+    void Watch(TComponent* c)
+    {
+        if (std::find(m_watched.begin(), m_watched.end(), c) != m_watched.end())
+            return;
+        m_watched.push_back(c);
+        c->FreeNotification(this);
+    }
+    const std::vector<TComponent*>& Watched() const { return m_watched; }
+
+protected:
+    void Notification(TComponent* c, TOperation operation) override
+    {
+        if (operation == TOperation::opRemove)
+            m_watched.erase(std::remove(m_watched.begin(), m_watched.end(), c), m_watched.end());
+        TComponent::Notification(c, operation);
+    }
+
+private:
+    std::vector<TComponent*> m_watched;
+};
+
+TModuleLibrary::TModuleLibrary(QString path) : m_path(QFileInfo(path).absoluteFilePath()), m_made(std::make_unique<Watcher>()) {}
 
 TModuleLibrary::~TModuleLibrary()
 {
@@ -77,8 +110,26 @@ const TModuleLibrary::Exports& TModuleLibrary::Entry() const
 std::uint32_t TModuleLibrary::Load(const TModuleSession& s)
 {
     Open();
-    return m_exports.VQuLoadDllW(s.Reservado, text(s.Protocolo), text(s.DatoSesion), text(s.Servidor), text(s.Usuario),
-                                 text(s.UsuarioAux), text(s.Permisos), text(s.Condicion), text(s.VersionFecha));
+    TApplication* app = Application();
+    std::vector<TComponent*> before;
+    for (int i = 0; i < app->ComponentCount(); ++i)
+        before.push_back(app->Components(i));
+    // What the load adds to the application object is its, also when it fails half-way.
+    const auto watchNew = [&] {
+        for (int i = 0; i < app->ComponentCount(); ++i)
+            if (std::find(before.begin(), before.end(), app->Components(i)) == before.end())
+                m_made->Watch(app->Components(i));
+    };
+    try {
+        const std::uint32_t handle = m_exports.VQuLoadDllW(s.Reservado, text(s.Protocolo), text(s.DatoSesion), text(s.Servidor),
+                                                           text(s.Usuario), text(s.UsuarioAux), text(s.Permisos),
+                                                           text(s.Condicion), text(s.VersionFecha));
+        watchNew();
+        return handle;
+    } catch (...) {
+        watchNew();
+        throw;
+    }
 }
 
 void TModuleLibrary::Unload()
@@ -100,17 +151,25 @@ QStringList TModuleLibrary::AliveObjects() const
     QStringList alive;
     if (!m_library)
         return alive;
-    const auto check = [&](const TComponent* c) {
-        if (definedHere(c->ClassType()))
-            alive << QStringLiteral("%1 %2").arg(c->ClassName(), c->Name()).trimmed();
+    std::vector<const TComponent*> seen;
+    const auto check = [&](const TComponent* c, bool made) {
+        if (std::find(seen.begin(), seen.end(), c) != seen.end() || !(made || definedHere(c->ClassType())))
+            return;
+        seen.push_back(c);
+        alive << QStringLiteral("%1 %2").arg(c->ClassName(), c->Name()).trimmed();
     };
     TApplication* app = Application();
-    for (int i = 0; i < app->ComponentCount(); ++i)
-        check(app->Components(i));
+    for (int i = 0; i < app->ComponentCount(); ++i) {
+        const TComponent* c = app->Components(i);
+        const auto& made = m_made->Watched();
+        check(c, std::find(made.begin(), made.end(), c) != made.end());
+    }
+    for (TComponent* c : m_made->Watched())
+        check(c, true);
     for (int i = 0; i < Screen()->FormCount(); ++i) {
         TForm* f = Screen()->Forms(i);
         if (f->Owner() != app)
-            check(f);
+            check(f, false);
     }
     return alive;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The report module's library as the host sees it: a file loaded by path, its twelve entry
 // points resolved by name, and the calls the host makes. The library is closed only when no
-// object of one of its loads is left: a component of the application object or a form whose
-// class the library defines keeps it open (closing it then would leave them without code).
+// object of one of its loads is left (closing it then would leave them without code): what a
+// load added to the application object, and any component of the application object or form
+// whose class the library defines.
 #include "rtl/WideStrings.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QLibrary;
+class TComponent;
 
 // The nine arguments of a load; the first is never read by the module.
 struct TModuleSession {
@@ -72,10 +74,12 @@ public:
 
 private:
     bool definedHere(const void* address) const;
+    class Watcher;
 
     QString m_path;
     // The file is opened as it is named (the module's name is no library name of the platform).
     std::unique_ptr<QLibrary> m_library;
     const void* m_base = nullptr;   // where the file is mapped, to tell its classes
     Exports m_exports;
+    std::unique_ptr<Watcher> m_made;   // what the loads made, until it is freed
 };
