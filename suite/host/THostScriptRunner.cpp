@@ -88,12 +88,23 @@ void dismiss(QWidget* window)
         window->close();
 }
 
-// The text a component shows, through its published properties.
-QString propertyText(TComponent* c, const QString& name)
+// The text of a published property; a dotted path goes through sub-objects (Constraints.MaxHeight).
+QString propertyText(TComponent* component, const QString& path)
 {
-    const TPropInfo* p = c->ClassType()->FindProperty(name);
-    if (!p)
-        throw EHostError(QStringLiteral("%1 (%2) has no property %3").arg(c->Name(), c->ClassName(), name));
+    TPersistent* c = component;
+    const QStringList parts = path.split(QLatin1Char('.'));
+    const TPropInfo* p = nullptr;
+    for (int i = 0; i < parts.size(); ++i) {
+        p = c->ClassType()->FindProperty(parts[i]);
+        if (!p)
+            throw EHostError(QStringLiteral("%1 (%2) has no property %3").arg(component->Name(), component->ClassName(), path));
+        if (i + 1 < parts.size()) {
+            if (p->kind != TPropKind::Object || !p->getObject || !p->getObject(c))
+                throw EHostError(QStringLiteral("%1 of %2 is no object with properties").arg(parts[i], component->Name()));
+            c = p->getObject(c);
+        }
+    }
+    const QString name = path;
     switch (p->kind) {
     case TPropKind::String:
         if (p->getString)
@@ -118,7 +129,7 @@ QString propertyText(TComponent* c, const QString& name)
     default:
         break;
     }
-    throw EHostError(QStringLiteral("the property %1 of %2 cannot be read as text").arg(name, c->Name()));
+    throw EHostError(QStringLiteral("the property %1 of %2 cannot be read as text").arg(name, component->Name()));
 }
 
 } // namespace
