@@ -97,6 +97,8 @@ void TModuleLibrary::Open()
     Dl_info info;
     m_base = dladdr(reinterpret_cast<const void*>(e.VQuLoadDllW), &info) ? info.dli_fbase : nullptr;
     m_library = std::move(lib);
+    m_hostHint = Application()->OnHint();
+    m_hostException = Application()->OnException();
     m_exports = e;
 }
 
@@ -182,6 +184,16 @@ bool TModuleLibrary::Close()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!AliveObjects().isEmpty())
         return false;
+    TApplication* app = Application();
+    app->SetOnHint(m_hostHint);
+    app->SetOnException(m_hostException);
+    const QString title = app->Title(), hint = app->Hint();
+    app->SetTitle(QString(title.constData(), title.size()));
+    // An equal hint is no change to the application object, so it goes through empty.
+    if (!hint.isEmpty()) {
+        app->SetHint(QString());
+        app->SetHint(QString(hint.constData(), hint.size()));
+    }
     m_library->unload();
     m_library.reset();
     m_base = nullptr;

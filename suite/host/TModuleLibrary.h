@@ -5,6 +5,8 @@
 // load added to the application object, and any component of the application object or form
 // whose class the library defines.
 #include "rtl/WideStrings.h"
+#include "vcl/Controls.h"
+#include "vcl/TComponent.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,6 @@
 #include <memory>
 
 class QLibrary;
-class TComponent;
 
 // The nine arguments of a load; the first is never read by the module.
 struct TModuleSession {
@@ -68,6 +69,9 @@ public:
     void Unload();
 
     // Closes the file unless objects of the library are still alive; returns whether it closed.
+    // Before it goes, the application object's hint and exception events get back what they
+    // held when the file was opened, and its title and hint become texts of their own, so
+    // nothing of the application object refers to the library's code or constant texts.
     bool Close();
     // "TFrmNmTovex FrmNmTovex" for each live object whose class the library defines.
     QStringList AliveObjects() const;
@@ -82,4 +86,6 @@ private:
     const void* m_base = nullptr;   // where the file is mapped, to tell its classes
     Exports m_exports;
     std::unique_ptr<Watcher> m_made;   // what the loads made, until it is freed
+    TNotifyEvent m_hostHint;            // the application's events before the module came
+    TExceptionEvent m_hostException;
 };

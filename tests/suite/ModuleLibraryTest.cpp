@@ -315,3 +315,25 @@ TEST_F(HostTest, TheModuleReachesTheDaemonPath)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostTest, ClosingTheLibraryGivesTheApplicationsEventsBackToTheHost)
+{
+    QStringList seen;
+    Application()->SetOnException([&](TComponent*, Exception* e) { seen << QStringLiteral("host: ") + e->Message(); });
+    Application()->SetTitle(QStringLiteral("Menú"));
+    THost& h = host();
+    h.LoadModule();
+    // What a session start does: its own handler on the shared application object.
+    Application()->SetOnException([&](TComponent*, Exception* e) { seen << QStringLiteral("module: ") + e->Message(); });
+    h.UnloadModule();
+    ASSERT_FALSE(h.Library().IsOpen());
+    Exception e(QStringLiteral("después"));
+    Application()->HandleException(nullptr, &e);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("host: después")});
+    EXPECT_EQ(Application()->Title(), QStringLiteral("Menú"));
+    Application()->SetOnException({});
+}
+
+} // namespace
