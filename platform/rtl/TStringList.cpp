@@ -1,10 +1,10 @@
 #include "rtl/TStringList.h"
 
+#include "rtl/WholeFile.h"
 #include "rtl/WindowsPath.h"
 #include "rtl/WindowsText_p.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -308,13 +308,9 @@ void TStringList::SetValues(const QString& name, const QString& value)
 
 void TStringList::SaveToFile(const QString& fileName) const
 {
-    const QString path = MapWindowsPath(fileName);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, f.errorString()));
-    f.write(Text().toUtf8());
-    if (!f.commit())
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, f.errorString()));
+    QString why;
+    if (!WriteWholeFile(MapWindowsPath(fileName), Text().toUtf8(), &why))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, why));
 }
 
 // UTF-8 (with or without a byte-order mark) or UTF-16 with its mark; other bytes are read as
