@@ -7,13 +7,16 @@
 #include "report/DNmZalpo.h"
 #include "report/UNmZALPO.h"
 #include "rtl/TStringList.h"
+#include "vcl/ModalHook.h"
 #include "vcl/ResourceStore.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TScreen.h"
 #include "vcl/TSizeConstraints.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -46,9 +49,26 @@ private:
 
 class ModuleLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_sesion = moduletest::sesionDemo(); }
-    void TearDown() override { DescargarModulo(); }
+    void SetUp() override
+    {
+        m_sesion = moduletest::sesionDemo();
+        // A good session shows no window of its own; one that shows fails the test, never waits.
+        m_hook = SetModalHook([this](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            m_inesperadas << (box ? box->text() : w->windowTitle());
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+        });
+    }
+    void TearDown() override
+    {
+        DescargarModulo();
+        SetModalHook(m_hook);
+        EXPECT_TRUE(m_inesperadas.isEmpty()) << m_inesperadas.join(QStringLiteral("; ")).toStdString();
+    }
     moduletest::TSesionDemo m_sesion;
+    TModalHook m_hook;
+    QStringList m_inesperadas;
 };
 
 TEST_F(ModuleLoadTest, StoresTheArgumentsAndConstantsBeforeTheWindowExists)
