@@ -189,6 +189,11 @@ int THostScriptRunner::Run(const QString& scriptText, const QString& scriptName)
         }
         if (failure.isEmpty() && !m_modalErrors.isEmpty())
             failure = m_modalErrors.join(QStringLiteral("; "));
+        // A menu would end here; a script records it and goes on, so what follows can look.
+        if (Application()->Terminated()) {
+            say(QStringLiteral("  the module asked the application to end"));
+            Application()->ResetTerminated();
+        }
         if (!failure.isEmpty()) {
             m_failedLine = step.Line;
             m_failure = QStringLiteral("%1:%2: %3: failed: %4").arg(scriptName).arg(step.Line).arg(step.Command, failure);

@@ -10,6 +10,8 @@
 #include "suite/host/HostErrors.h"
 #include "suite/host/THost.h"
 #include "suite/host/THostScriptRunner.h"
+#include "vcl/TApplication.h"
+#include "vcl/TForm.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -91,6 +93,8 @@ int main(int argc, char** argv)
     }
 
     try {
+        // Closing the menu's window ends the program, which then unloads the module.
+        host->Window().Form()->OnClose = [](TComponent*, TCloseAction&) { QCoreApplication::quit(); };
         host->Window().Show();
         host->LoadModule();
     } catch (const Exception& e) {
@@ -98,7 +102,8 @@ int main(int argc, char** argv)
         host.reset();
         return 2;
     }
-    const int result = app.exec();
+    // The session start may have asked the application to end (no user, no rights).
+    const int result = Application()->Terminated() ? 0 : app.exec();
     try {
         if (host->Loaded())
             host->UnloadModule();
