@@ -337,3 +337,23 @@ TEST_F(HostTest, ClosingTheLibraryGivesTheApplicationsEventsBackToTheHost)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostTest, NullTextsOfTheWideLoadCountAsEmpty)
+{
+    THost& h = host();
+    LeaveSessionHandoff(NewHandoffText(QStringLiteral("DEMO")));
+    h.Library().Open();
+    SDCOMConnection menu(nullptr);
+    menu.SetServerName(QString::fromLatin1(TVNmZalpoServer::ProgId));
+    menu.Open();
+    const QString datum = servertest::menuLogin(menu.AppServer());
+    const std::uint32_t handle = h.Library().Entry().VQuLoadDllW(0, u"DCOM", reinterpret_cast<const char16_t*>(datum.utf16()), nullptr,
+                                                                 u"DEMO", nullptr, u"1A", nullptr, nullptr);
+    EXPECT_TRUE(dynamic_cast<TForm*>(Screen()->FindControl(handle)));
+    h.Library().Unload();
+    EXPECT_TRUE(h.Library().Close());
+}
+
+} // namespace
