@@ -130,6 +130,7 @@ TEST_F(HostTest, LoadUnloadAndLoadAgainInOneProcessUndoesTheRegistrations)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->ClassName(), QStringLiteral("TFrmNmTovex"));
     EXPECT_TRUE(GetClass(QStringLiteral("TFrmNmTovex")));
+    EXPECT_TRUE(GetClass(QStringLiteral("TDtmGnLibre")));
     EXPECT_TRUE(mapped(hosttest::kModule));
     EXPECT_EQ(first->Parent(), h.Window().WorkArea());
 
@@ -138,6 +139,8 @@ TEST_F(HostTest, LoadUnloadAndLoadAgainInOneProcessUndoesTheRegistrations)
     EXPECT_FALSE(mapped(hosttest::kModule)) << "the library stayed mapped after its last close";
     EXPECT_FALSE(GetClass(QStringLiteral("TFrmNmTovex")));
     EXPECT_FALSE(GetClass(QStringLiteral("TfrmFormaReporte")));
+    // The shared data module's library came with the module and went with it.
+    EXPECT_FALSE(GetClass(QStringLiteral("TDtmGnLibre")));
     EXPECT_TRUE(owned(QStringLiteral("TFrmNmTovex")).empty());
 
     TForm* second = h.LoadModule();
