@@ -26,19 +26,41 @@ QString HostMenuLogin(const QString& computerName, const QString& user, const QS
     return datum.ToString();
 }
 
+namespace {
+
+using SetParamsFn = void (*)(BSTR);
+
+// The parameter library, loaded once and kept: the text lives in it.
+SetParamsFn parameterLibrary(HMODULE& lib)
+{
+    static HMODULE kept = nullptr;
+    static SetParamsFn set = nullptr;
+    if (!kept) {
+        HMODULE h = LoadLibrary(QStringLiteral("VQuParams.dll"));
+        auto fn = h ? reinterpret_cast<SetParamsFn>(GetProcAddress(h, "SetParams")) : nullptr;
+        if (!fn) {
+            if (h)
+                FreeLibrary(h);
+            return nullptr;
+        }
+        kept = h;
+        set = fn;
+    }
+    lib = kept;
+    return set;
+}
+
+} // namespace
+
 QString LeaveSessionHandoff(const QString& text, THandoffTarget target)
 {
     if (target != THandoffTarget::Registry) {
-        if (HMODULE lib = LoadLibrary(QStringLiteral("VQuParams.dll"))) {
-            using SetParamsFn = void (*)(BSTR);
-            if (auto set = reinterpret_cast<SetParamsFn>(GetProcAddress(lib, "SetParams"))) {
-                BSTR s = QStringToBStr(text);
-                set(s);
-                SysFreeString(s);
-                // Kept loaded: the text lives in the library.
-                return QStringLiteral("VQuParams (%1)").arg(GetModuleFileName(lib));
-            }
-            FreeLibrary(lib);
+        HMODULE lib = nullptr;
+        if (SetParamsFn set = parameterLibrary(lib)) {
+            BSTR s = QStringToBStr(text);
+            set(s);
+            SysFreeString(s);
+            return QStringLiteral("VQuParams (%1)").arg(GetModuleFileName(lib));
         }
         if (target == THandoffTarget::Library)
             throw EHostError(QStringLiteral("the parameter library VQuParams.dll with SetParams was not found: %1").arg(LastLibraryError()));
