@@ -10,6 +10,8 @@
 #include "package/TVLngDefi.h"
 #include "package/TVNavegador.h"
 #include "package/TVNotas.h"
+#include "package/TVPField.h"
+#include "package/TVPQuery.h"
 #include "package/TVSDBQbe.h"
 #include "package/TVelmorDBgrid.h"
 #include "package/TVsCmbCodigo.h"
@@ -165,6 +167,43 @@ TEST_F(WindowFeatures, DressingGivesDateButtonsTheirGlyphAndNavigatorsTheirHints
     EXPECT_FALSE(form->DBQbe1->Flat());
     EXPECT_EQ(form->DBQbe1->NumGlyphs(), 2);
     EXPECT_EQ(form->DBQbe1->Glyph()->Image(), LoadBitmap(QStringLiteral("QBE")));   // its own, from the resource
+}
+
+// Each of the package's glyph buttons gets its bitmap, 28 by 28 with two images; some also
+// lead to the hint line; those bound to the server get the window's connection.
+TEST_F(WindowFeatures, DressingAndServerBindingOfThePackagesButtons)
+{
+    crear();
+    struct Fila {
+        const char* nombre;
+        const char* bitmap;
+        bool ganchos;
+    };
+    for (const Fila& f : {Fila{"VPField1", "VPFIELD", true}, Fila{"VPQuery1", "VPQUERY", true}, Fila{"VsHora1", "VSHORA", false},
+                          Fila{"VsDivPol1", "VSDIVPOL", false}, Fila{"VNivel1", "VNIVEL", false},
+                          Fila{"NotasOtras", "NOTAS", true}, Fila{"QbeOtro", "QBE", true}}) {
+        auto* b = dynamic_cast<TBitBtn*>(form->FindComponent(QString::fromLatin1(f.nombre)));
+        ASSERT_NE(b, nullptr) << f.nombre;
+        EXPECT_EQ(b->Width(), 28) << f.nombre;
+        EXPECT_EQ(b->Height(), 28) << f.nombre;
+        EXPECT_EQ(b->NumGlyphs(), 2) << f.nombre;
+        EXPECT_EQ(b->Glyph()->Image(), LoadBitmap(QString::fromLatin1(f.bitmap))) << f.nombre;
+        EXPECT_EQ(bool(b->OnMouseEnter), f.ganchos) << f.nombre;
+        EXPECT_EQ(bool(b->OnMouseLeave), f.ganchos) << f.nombre;
+    }
+    auto* campo = dynamic_cast<TVPField*>(form->FindComponent(QStringLiteral("VPField1")));
+    auto* consulta = dynamic_cast<TVPQuery*>(form->FindComponent(QStringLiteral("VPQuery1")));
+    auto* notas = dynamic_cast<TVNotas*>(form->FindComponent(QStringLiteral("NotasOtras")));
+    ASSERT_TRUE(campo && consulta && notas);
+    EXPECT_EQ(campo->Servidor(), form->DCOMCnction);
+    EXPECT_EQ(consulta->Servidor(), form->DCOMCnction);
+    EXPECT_EQ(consulta->CodigoPrograma(), QStringLiteral("VNmZalpo"));
+    EXPECT_EQ(consulta->CodigoUsuario(), QStringLiteral("DEMO"));
+    EXPECT_EQ(notas->Servidor(), form->DCOMCnction);
+    EXPECT_EQ(notas->Forma(), form->Name());
+    EXPECT_TRUE(notas->ShowHint());
+    entrar(campo);
+    EXPECT_EQ(form->PnlHint->Caption(), QStringLiteral("Campo"));
 }
 
 TEST_F(WindowFeatures, TabMovesThroughTheWindowAndShiftTabBackButTheGridKeepsIt)

@@ -20,6 +20,49 @@ inherited frmTstFormaReporte: TTstFormaReporte
           Flat = True
           TabOrder = 3
         end
+        object VPField1: TVPField
+          Left = 470
+          Top = 32
+          Width = 22
+          Height = 22
+          Hint = 'Campo'
+        end
+        object VPQuery1: TVPQuery
+          Left = 500
+          Top = 32
+          Width = 22
+          Height = 22
+        end
+        object VsHora1: TVsHora
+          Left = 530
+          Top = 32
+          Width = 22
+          Height = 22
+        end
+        object VsDivPol1: TVsDivPol
+          Left = 560
+          Top = 32
+          Width = 22
+          Height = 22
+        end
+        object VNivel1: TVNivel
+          Left = 590
+          Top = 32
+          Width = 22
+          Height = 22
+        end
+        object NotasOtras: TVNotas
+          Left = 620
+          Top = 32
+          Width = 22
+          Height = 22
+        end
+        object QbeOtro: TVSDBQbe
+          Left = 650
+          Top = 32
+          Width = 22
+          Height = 22
+        end
         object NavVacio: TVNavegador
           Left = 24
           Top = 290
