@@ -19,6 +19,7 @@ const std::map<QString, TArity>& steps()
         {QStringLiteral("qbe"), {3, 4}},          {QStringLiteral("sort"), {1, 2}},
         {QStringLiteral("qbe-clear"), {0, 0}},    {QStringLiteral("qbe-run"), {0, 0}},
         {QStringLiteral("press"), {1, 1}},        {QStringLiteral("answer"), {1, 1}},
+        {QStringLiteral("maybe-answer"), {1, 1}},
         {QStringLiteral("pdf"), {1, 1}},          {QStringLiteral("screenshot"), {1, 2}},
         {QStringLiteral("expect"), {2, 3}},
     };

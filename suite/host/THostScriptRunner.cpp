@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -179,6 +180,11 @@ int THostScriptRunner::Run(const QString& scriptText, const QString& scriptName)
     for (const THostScriptStep& step : steps) {
         say(QStringLiteral("%1:%2: %3").arg(scriptName).arg(step.Line).arg(step.Text));
         m_modalErrors.clear();
+        // Optional answers queued before this step are for this step's windows only.
+        std::vector<int> optionalLines;
+        for (const TAnswer& a : m_answers)
+            if (a.Optional)
+                optionalLines.push_back(a.Line);
         QString failure;
         try {
             runStep(step);
@@ -189,6 +195,10 @@ int THostScriptRunner::Run(const QString& scriptText, const QString& scriptName)
         }
         if (failure.isEmpty() && !m_modalErrors.isEmpty())
             failure = m_modalErrors.join(QStringLiteral("; "));
+        for (auto it = m_answers.begin(); it != m_answers.end();)
+            it = it->Optional && std::find(optionalLines.begin(), optionalLines.end(), it->Line) != optionalLines.end()
+                     ? m_answers.erase(it)
+                     : it + 1;
         // A menu would end here; a script records it and goes on, so what follows can look.
         if (Application()->Terminated()) {
             say(QStringLiteral("  the module asked the application to end"));
@@ -202,8 +212,9 @@ int THostScriptRunner::Run(const QString& scriptText, const QString& scriptName)
             break;
         }
     }
-    if (result == 0 && !m_answers.empty()) {
-        const TAnswer& a = m_answers.front();
+    const auto unused = std::find_if(m_answers.begin(), m_answers.end(), [](const TAnswer& a) { return !a.Optional; });
+    if (result == 0 && unused != m_answers.end()) {
+        const TAnswer& a = *unused;
         m_failedLine = a.Line;
         m_failure = QStringLiteral("%1:%2: %3: failed: no modal window opened to take it").arg(scriptName).arg(a.Line).arg(a.Kind);
         say(m_failure);
@@ -285,8 +296,8 @@ void THostScriptRunner::runStep(const THostScriptStep& s)
         if (!control->Enabled())
             throw EHostError(QStringLiteral("%1 is disabled").arg(a[0]));
         control->Click();
-    } else if (cmd == QLatin1String("answer") || cmd == QLatin1String("pdf")) {
-        m_answers.push_back({s.Line, cmd, cmd == QLatin1String("pdf") ? filePath(a[0]) : a[0]});
+    } else if (cmd == QLatin1String("answer") || cmd == QLatin1String("maybe-answer") || cmd == QLatin1String("pdf")) {
+        m_answers.push_back({s.Line, cmd, cmd == QLatin1String("pdf") ? filePath(a[0]) : a[0], cmd == QLatin1String("maybe-answer")});
     } else if (cmd == QLatin1String("screenshot")) {
         const QString which = a.size() > 1 ? a[1].toLower() : QStringLiteral("host");
         QWidget* w = nullptr;

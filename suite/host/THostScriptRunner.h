@@ -32,8 +32,9 @@ public:
 private:
     struct TAnswer {
         int Line = 0;
-        QString Kind;    // "answer" or "pdf"
+        QString Kind;    // "answer", "maybe-answer" or "pdf"
         QString Value;
+        bool Optional = false;   // maybe-answer: only for windows of the step that follows it
     };
 
     void runStep(const THostScriptStep& step);

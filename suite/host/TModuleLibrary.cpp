@@ -99,6 +99,7 @@ void TModuleLibrary::Open()
     m_library = std::move(lib);
     m_hostHint = Application()->OnHint();
     m_hostException = Application()->OnException();
+    m_hostTitle = Application()->Title();
     m_exports = e;
 }
 
@@ -187,8 +188,8 @@ bool TModuleLibrary::Close()
     TApplication* app = Application();
     app->SetOnHint(m_hostHint);
     app->SetOnException(m_hostException);
-    const QString title = app->Title(), hint = app->Hint();
-    app->SetTitle(QString(title.constData(), title.size()));
+    const QString hint = app->Hint();
+    app->SetTitle(m_hostTitle);
     // An equal hint is no change to the application object, so it goes through empty.
     if (!hint.isEmpty()) {
         app->SetHint(QString());

@@ -69,8 +69,8 @@ public:
     void Unload();
 
     // Closes the file unless objects of the library are still alive; returns whether it closed.
-    // Before it goes, the application object's hint and exception events get back what they
-    // held when the file was opened, and its title and hint become texts of their own, so
+    // Before it goes, the application object's hint and exception events and its title get back
+    // what they held when the file was opened, and its hint becomes a text of its own, so
     // nothing of the application object refers to the library's code or constant texts.
     bool Close();
     // "TFrmNmTovex FrmNmTovex" for each live object whose class the library defines.
@@ -88,4 +88,5 @@ private:
     std::unique_ptr<Watcher> m_made;   // what the loads made, until it is freed
     TNotifyEvent m_hostHint;            // the application's events before the module came
     TExceptionEvent m_hostException;
+    QString m_hostTitle;
 };

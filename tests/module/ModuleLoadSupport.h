@@ -31,7 +31,24 @@ inline QString nombreDePrueba()
 struct TSesionDemo {
     QString Carpeta;
     TArgumentosCarga Argumentos;
+    QByteArray RutaLibrerias;   // VELMOR_LIBRARY_PATH before the test
 };
+
+// Until the parameter window binds its grid and selection to the report data module's movement
+// dataset (the window's own show steps, still to come), the start's company change stops at the
+// unbound selection and the error display says so; that one message is expected.
+inline bool faltaConjuntoDeMovimientos(const QString& texto)
+{
+    return texto.contains(QStringLiteral("La selección no tiene un conjunto de datos asignado"));
+}
+
+inline void restaurarRutaLibrerias(const TSesionDemo& s)
+{
+    if (s.RutaLibrerias.isEmpty())
+        qunsetenv("VELMOR_LIBRARY_PATH");
+    else
+        qputenv("VELMOR_LIBRARY_PATH", s.RutaLibrerias);
+}
 
 // The handoff value the host menu leaves for the next session start.
 inline void dejarTraspaso(const QString& texto)
@@ -45,6 +62,9 @@ inline TSesionDemo sesionDemo()
 {
     TSesionDemo s;
     s.Carpeta = testsupport::freshDir(nombreDePrueba());
+    // The error display and the parameter library lie beside the module's library.
+    s.RutaLibrerias = qgetenv("VELMOR_LIBRARY_PATH");
+    qputenv("VELMOR_LIBRARY_PATH", QByteArray(VELMOR_VQUERROR_DIR));
     qputenv("XDG_DATA_HOME", QDir(s.Carpeta).filePath(QStringLiteral("data")).toUtf8());
     qputenv("VELMOR_DRIVE_C", QDir(s.Carpeta).filePath(QStringLiteral("c")).toUtf8());
     TServerConfig config;

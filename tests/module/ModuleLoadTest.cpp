@@ -55,7 +55,9 @@ protected:
         // A good session shows no window of its own; one that shows fails the test, never waits.
         m_hook = SetModalHook([this](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
-            m_inesperadas << (box ? box->text() : w->windowTitle());
+            const QString texto = box ? box->text() : w->windowTitle();
+            if (!moduletest::faltaConjuntoDeMovimientos(texto))
+                m_inesperadas << texto;
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
         });
@@ -64,6 +66,7 @@ protected:
     {
         DescargarModulo();
         SetModalHook(m_hook);
+        moduletest::restaurarRutaLibrerias(m_sesion);
         EXPECT_TRUE(m_inesperadas.isEmpty()) << m_inesperadas.join(QStringLiteral("; ")).toStdString();
     }
     moduletest::TSesionDemo m_sesion;

@@ -164,12 +164,15 @@ TEST_F(HostTest, UnloadClosesTheWindowFirstAndFreesInReverseOrder)
     ASSERT_LT(owned(QStringLiteral("TDtmGnLibre")).front()->ComponentIndex(), owned(QStringLiteral("TDtmNmTovex")).front()->ComponentIndex());
     ASSERT_LT(owned(QStringLiteral("TDtmNmTovex")).front()->ComponentIndex(), window->ComponentIndex());
     QStringList steps;
-    const TCloseEvent original = window->OnClose;
+    TCloseEvent original = window->OnClose;
     window->OnClose = [&](TComponent* s, TCloseAction& a) {
         steps << QStringLiteral("close with nothing freed: %1").arg(watcher.freed.isEmpty());
         if (original)
             original(s, a);
     };
+    h.Library().Unload();
+    // The bound handler's code is the library's: its copy goes before the library does.
+    original = {};
     h.UnloadModule();
     EXPECT_EQ(steps, QStringList{QStringLiteral("close with nothing freed: 1")});
     EXPECT_EQ(watcher.freed, (QStringList{QStringLiteral("TFrmNmTovex"), QStringLiteral("TDtmNmTovex"), QStringLiteral("TDtmGnLibre")}));
