@@ -77,6 +77,8 @@ TForm* THost::LoadModule()
         throw EHostError(QStringLiteral("the menu has not logged in"));
     const QString where = LeaveSessionHandoff(NewHandoffText(m_options.User), m_options.Handoff);
     say(QStringLiteral("session handoff left in %1.").arg(where));
+    // The menu's window is up before the module's shows inside it.
+    m_window->Show();
     m_library->Open();
     TModuleSession s;
     s.Protocolo = m_options.Protocol;
