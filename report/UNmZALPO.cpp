@@ -11,6 +11,7 @@
 VELMOR_REGISTER_CLASS(TFrmNmTovex, c)
 {
     c.Method("BitBtnProceso", &TFrmNmTovex::BitBtnProceso);
+    c.Method("FormCreate", &TFrmNmTovex::FormCreate);
 }
 
 namespace {
@@ -31,4 +32,10 @@ void TFrmNmTovex::BitBtnProceso(TComponent*)
     TDtmNmTovex& dtm = raiz<TDtmNmTovex>("DtmNmTovex");
     raiz<TDtmGnLibre>("DtmGnLibre").ReConsultar(dtm.QryNmParic, {Variant(qint32(Application()->Tag()))});
     raiz<TFrmMenu>("FrmMenu").ShowModal();
+}
+
+void TFrmNmTovex::FormCreate(TComponent* Sender)
+{
+    gStPrograma = QStringLiteral("VNmZalpo");
+    inherited::FormCreate(Sender);
 }

@@ -10,4 +10,8 @@ class TFrmNmTovex : public TfrmFormaReporte {
     // already loaded for it), then the report chooser opens modally; its result is not used.
     // A failure of the parameter's requery ends it before the chooser opens.
     void BitBtnProceso(TComponent* Sender);
+
+    // The show handler (the base resource binds FormCreate to the show event): the program
+    // code the login sends, then the base window's session start.
+    void FormCreate(TComponent* Sender);
 };
