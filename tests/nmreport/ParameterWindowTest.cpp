@@ -15,6 +15,8 @@
 #include "package/TVsCmbCodigo.h"
 #include "remote/SClientDataSet.h"
 #include "report/DNmZalpo.h"
+#include "report/TfrxReport.h"
+#include "report/UNmRMenu.h"
 #include "report/UNmZALPO.h"
 #include "vcl/ModalHook.h"
 #include "vcl/ResourceLoader.h"
@@ -206,6 +208,46 @@ TEST_F(ParameterWindowTest, DatesTypedIntoTheRangeChangeNothingAndPrepararPagina
     // The menu item "Preparar Página ..." opens no dialog (the modal hook fails on any).
     form->PrepararPgina1->Click();
     QCoreApplication::processEvents();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParameterWindowTest, EveryTemplateOfTheDataModuleGetsTheModulesPreviewHandling)
+{
+    int reports = 0;
+    for (int i = 0; i < dtm->ComponentCount(); ++i)
+        if (auto* report = dynamic_cast<TfrxReport*>(dtm->Components(i))) {
+            ++reports;
+            EXPECT_TRUE(bool(report->OnPreview())) << report->Name().toStdString();
+        }
+    EXPECT_EQ(reports, 6);
+}
+
+TEST_F(ParameterWindowTest, PrintAndPreviewBothOpenTheChooserAndTheParameterIsAskedOncePerCompany)
+{
+    TFrmMenu* menu = TForm::Create<TFrmMenu>(Application());
+    int chooserOpened = 0;
+    SetModalHook([&](QWidget* w) {
+        EXPECT_EQ(w, menu->Widget());
+        ++chooserOpened;
+        w->close();
+    });
+    form->BitBtnImprimir->Click();
+    form->BitBtnPrelimin->Click();
+    EXPECT_TRUE(errores.empty()) << (errores.empty() ? std::string() : errores.front().toStdString());
+    EXPECT_EQ(chooserOpened, 2);
+    EXPECT_EQ(requests("DtsPNmParic"), 1);
+    elegir(1);
+    form->BitBtnPrelimin->Click();
+    EXPECT_EQ(chooserOpened, 3);
+    EXPECT_EQ(requests("DtsPNmParic"), 2);
+    SetModalHook([](QWidget* w) {
+        ADD_FAILURE() << "an unexpected modal window opened: " << w->windowTitle().toStdString();
+        w->close();
+    });
+    menu->Free();
 }
 
 } // namespace
