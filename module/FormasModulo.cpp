@@ -2,7 +2,15 @@
 
 #include "gnlibre/UGnLibre.h"
 #include "report/DNmZalpo.h"
+#include "report/RNmRConc.h"
+#include "report/RNmRCtro.h"
+#include "report/RNmREnti.h"
+#include "report/RNmRTerc.h"
+#include "report/RNmRcuen.h"
+#include "report/UNmRMenu.h"
+#include "report/UNmRTota.h"
 #include "report/UNmZALPO.h"
+#include "vcl/ResourceLoader.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 
@@ -11,6 +19,13 @@
 TDtmGnLibre* DtmGnLibre = nullptr;
 TDtmNmTovex* DtmNmTovex = nullptr;
 TFrmNmTovex* FrmNmTovex = nullptr;
+TFrmMenu* FrmMenu = nullptr;
+TRptNmTotalCtas* RptNmTotalCtas = nullptr;
+TRptNmTercero* RptNmTercero = nullptr;
+TRptNmREnti* RptNmREnti = nullptr;
+TRptNmCuent* RptNmCuent = nullptr;
+TRptNmCentro* RptNmCentro = nullptr;
+TRptNmRConc* RptNmRConc = nullptr;
 TFrmNmTovex* gFrmPrincipal = nullptr;
 
 namespace {
@@ -38,16 +53,29 @@ void CrearFormas()
     crear(DtmGnLibre);
     crear(DtmNmTovex);
     crear(FrmNmTovex);
-    // Here, in this order, come the report chooser and the six legacy layouts as their classes
-    // arrive: FrmMenu, RptNmTotalCtas, RptNmTercero, RptNmREnti, RptNmCuent, RptNmCentro,
-    // RptNmRConc.
+    crear(FrmMenu);
+    crear(RptNmTotalCtas);
+    crear(RptNmTercero);
+    crear(RptNmREnti);
+    crear(RptNmCuent);
+    crear(RptNmCentro);
+    crear(RptNmRConc);
+    // A reference to a window that no resource of this load made would fail later, at first
+    // use; it fails here, naming its place. This also closes the load's group, so a second
+    // load's references bind to its own objects.
+    CheckPendingReferences();
     gFrmPrincipal = FrmNmTovex;
 }
 
 void LiberarFormas()
 {
-    // Here, first and in this order, go the six legacy layouts and the chooser: RptNmRConc,
-    // RptNmCentro, RptNmCuent, RptNmREnti, RptNmTercero, RptNmTotalCtas, FrmMenu.
+    liberar(RptNmRConc);
+    liberar(RptNmCentro);
+    liberar(RptNmCuent);
+    liberar(RptNmREnti);
+    liberar(RptNmTercero);
+    liberar(RptNmTotalCtas);
+    liberar(FrmMenu);
     if (FrmNmTovex) {
         FrmNmTovex->Close();
         gFrmPrincipal = nullptr;

@@ -34,14 +34,6 @@ struct TSesionDemo {
     QByteArray RutaLibrerias;   // VELMOR_LIBRARY_PATH before the test
 };
 
-// Until the parameter window binds its grid and selection to the report data module's movement
-// dataset (the window's own show steps, still to come), the start's company change stops at the
-// unbound selection and the error display says so; that one message is expected.
-inline bool faltaConjuntoDeMovimientos(const QString& texto)
-{
-    return texto.contains(QStringLiteral("La selección no tiene un conjunto de datos asignado"));
-}
-
 inline void restaurarRutaLibrerias(const TSesionDemo& s)
 {
     if (s.RutaLibrerias.isEmpty())

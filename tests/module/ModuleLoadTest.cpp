@@ -5,6 +5,13 @@
 #include "module/ModuleIdentity.h"
 #include "module/UPARAREP.h"
 #include "report/DNmZalpo.h"
+#include "report/RNmRConc.h"
+#include "report/RNmRCtro.h"
+#include "report/RNmREnti.h"
+#include "report/RNmRTerc.h"
+#include "report/RNmRcuen.h"
+#include "report/UNmRMenu.h"
+#include "report/UNmRTota.h"
 #include "report/UNmZALPO.h"
 #include "rtl/TStringList.h"
 #include "vcl/ModalHook.h"
@@ -56,8 +63,7 @@ protected:
         m_hook = SetModalHook([this](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             const QString texto = box ? box->text() : w->windowTitle();
-            if (!moduletest::faltaConjuntoDeMovimientos(texto))
-                m_inesperadas << texto;
+            m_inesperadas << texto;
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
         });
@@ -123,18 +129,28 @@ TEST_F(ModuleLoadTest, ABlankConditionStaysAsItCameAndKeepsTheEarlierWordList)
     }
 }
 
+// The module's ten objects in their creation order (null where a reference is empty).
+std::vector<TComponent*> objetosDelModulo()
+{
+    return {DtmGnLibre, DtmNmTovex, FrmNmTovex, FrmMenu, RptNmTotalCtas, RptNmTercero,
+            RptNmREnti, RptNmCuent, RptNmCentro, RptNmRConc};
+}
+
 TEST_F(ModuleLoadTest, LoadCreatesTheObjectsInOrderOwnedByTheApplicationAndReturnsTheWindowHandle)
 {
     const std::uint32_t handle = CargarModulo(m_sesion.Argumentos);
-    ASSERT_TRUE(DtmGnLibre && DtmNmTovex && FrmNmTovex);
+    const std::vector<TComponent*> creados = objetosDelModulo();
+    for (TComponent* c : creados)
+        ASSERT_TRUE(c);
     EXPECT_EQ(gFrmPrincipal, FrmNmTovex);
     EXPECT_NE(handle, 0u);
     EXPECT_EQ(handle, FrmNmTovex->Handle());
     EXPECT_EQ(Screen()->FindControl(handle), FrmNmTovex);
-    for (TComponent* c : std::initializer_list<TComponent*>{DtmGnLibre, DtmNmTovex, FrmNmTovex})
-        EXPECT_EQ(c->Owner(), Application());
-    EXPECT_LT(DtmGnLibre->ComponentIndex(), DtmNmTovex->ComponentIndex());
-    EXPECT_LT(DtmNmTovex->ComponentIndex(), FrmNmTovex->ComponentIndex());
+    for (size_t i = 0; i < creados.size(); ++i) {
+        EXPECT_EQ(creados[i]->Owner(), Application());
+        if (i > 0)
+            EXPECT_LT(creados[i - 1]->ComponentIndex(), creados[i]->ComponentIndex()) << creados[i]->Name().toStdString();
+    }
 }
 
 TEST_F(ModuleLoadTest, UnloadClosesTheWindowFirstThenFreesInReverseOrderClearingEveryReference)
@@ -142,25 +158,28 @@ TEST_F(ModuleLoadTest, UnloadClosesTheWindowFirstThenFreesInReverseOrderClearing
     CargarModulo(m_sesion.Argumentos);
     TObservador obs;
     QStringList pasos;
-    obs.Vigilar(DtmGnLibre);
-    obs.Vigilar(DtmNmTovex);
-    obs.Vigilar(FrmNmTovex);
+    for (TComponent* c : objetosDelModulo())
+        obs.Vigilar(c);
     const TCloseEvent original = FrmNmTovex->OnClose;
     FrmNmTovex->OnClose = [&](TComponent* s, TCloseAction& accion) {
         pasos << QStringLiteral("close");
-        EXPECT_TRUE(obs.liberados.isEmpty());
+        // The layouts and the chooser have gone; the window is closed before it is freed.
+        EXPECT_EQ(obs.liberados.size(), 7);
         if (original)
             original(s, accion);
     };
     const int antes = Application()->ComponentCount();
     DescargarModulo();
     EXPECT_EQ(pasos, QStringList{QStringLiteral("close")});
-    EXPECT_EQ(obs.liberados, (QStringList{QStringLiteral("TFrmNmTovex"), QStringLiteral("TDtmNmTovex"), QStringLiteral("TDtmGnLibre")}));
-    EXPECT_FALSE(DtmGnLibre);
-    EXPECT_FALSE(DtmNmTovex);
-    EXPECT_FALSE(FrmNmTovex);
+    EXPECT_EQ(obs.liberados, (QStringList{QStringLiteral("TRptNmRConc"), QStringLiteral("TRptNmCentro"),
+                                          QStringLiteral("TRptNmCuent"), QStringLiteral("TRptNmREnti"),
+                                          QStringLiteral("TRptNmTercero"), QStringLiteral("TRptNmTotalCtas"),
+                                          QStringLiteral("TFrmMenu"), QStringLiteral("TFrmNmTovex"),
+                                          QStringLiteral("TDtmNmTovex"), QStringLiteral("TDtmGnLibre")}));
+    for (TComponent* c : objetosDelModulo())
+        EXPECT_FALSE(c);
     EXPECT_FALSE(gFrmPrincipal);
-    EXPECT_EQ(Application()->ComponentCount(), antes - 3);
+    EXPECT_EQ(Application()->ComponentCount(), antes - 10);
 
     // An unload without a load, and a second one, free nothing.
     const int despues = Application()->ComponentCount();
@@ -229,12 +248,15 @@ TEST_F(ModuleLoadTest, AFailedCreationKeepsWhatWasMadeAndTheEarlierWindowAndGoes
     EXPECT_EQ(gFrmPrincipal, ventana1);
 
     TObservador obs;
-    obs.Vigilar(DtmGnLibre);
-    obs.Vigilar(DtmNmTovex);
-    obs.Vigilar(FrmNmTovex);
+    for (TComponent* c : objetosDelModulo())
+        obs.Vigilar(c);
     obs.Vigilar(libre1);
     DescargarModulo();
-    EXPECT_EQ(obs.liberados, (QStringList{QStringLiteral("TFrmNmTovex"), QStringLiteral("TDtmNmTovex"), QStringLiteral("TDtmGnLibre")}));
+    EXPECT_EQ(obs.liberados, (QStringList{QStringLiteral("TRptNmRConc"), QStringLiteral("TRptNmCentro"),
+                                          QStringLiteral("TRptNmCuent"), QStringLiteral("TRptNmREnti"),
+                                          QStringLiteral("TRptNmTercero"), QStringLiteral("TRptNmTotalCtas"),
+                                          QStringLiteral("TFrmMenu"), QStringLiteral("TFrmNmTovex"),
+                                          QStringLiteral("TDtmNmTovex"), QStringLiteral("TDtmGnLibre")}));
     EXPECT_EQ(libre1->Owner(), Application());
     libre1->Free();
 }

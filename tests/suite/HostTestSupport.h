@@ -14,14 +14,6 @@ namespace hosttest {
 
 inline const QString kModule = QStringLiteral(VELMOR_MODULE_FILE);
 
-// Until the parameter window binds its grid and selection to the report data module's movement
-// dataset (the window's own show steps, still to come), the start's company change stops at the
-// unbound selection and the error display says so; that one message is expected.
-inline bool movementDatasetMissing(const QString& text)
-{
-    return text.contains(QStringLiteral("La selección no tiene un conjunto de datos asignado"));
-}
-
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,8 +26,7 @@ protected:
         m_previousHook = SetModalHook([this](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             const QString text = box ? box->text() : w->windowTitle();
-            if (!movementDatasetMissing(text))
-                m_unexpected << text;
+            m_unexpected << text;
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
         });

@@ -243,11 +243,15 @@ TEST_F(HostTest, ASecondLoadKeepsTheFirstSetAliveAndTheHostKeepsTheLibraryUntilI
     EXPECT_TRUE(h.Library().IsOpen());
     const QStringList alive = h.Library().AliveObjects();
     EXPECT_EQ(alive, (QStringList{QStringLiteral("TDtmGnLibre DtmGnLibre"), QStringLiteral("TDtmNmTovex DtmNmTovex"),
-                                  QStringLiteral("TFrmNmTovex FrmNmTovex")}));
+                                  QStringLiteral("TFrmNmTovex FrmNmTovex"), QStringLiteral("TFrmMenu FrmMenu"),
+                                  QStringLiteral("TRptNmTotalCtas RptNmTotalCtas"), QStringLiteral("TRptNmTercero RptNmTercero"),
+                                  QStringLiteral("TRptNmREnti RptNmREnti"), QStringLiteral("TRptNmCuent RptNmCuent"),
+                                  QStringLiteral("TRptNmCentro RptNmCentro"), QStringLiteral("TRptNmRConc RptNmRConc")}));
     EXPECT_TRUE(m_log.last().startsWith(QStringLiteral("library kept open")));
     EXPECT_TRUE(mapped(hosttest::kModule));
 
-    for (const char* name : {"TFrmNmTovex", "TDtmNmTovex", "TDtmGnLibre"})
+    for (const char* name : {"TRptNmRConc", "TRptNmCentro", "TRptNmCuent", "TRptNmREnti", "TRptNmTercero",
+                             "TRptNmTotalCtas", "TFrmMenu", "TFrmNmTovex", "TDtmNmTovex", "TDtmGnLibre"})
         for (TComponent* c : owned(QString::fromLatin1(name)))
             c->Free();
     EXPECT_EQ(watcher.freed, QStringList{QStringLiteral("TFrmNmTovex")});
