@@ -141,9 +141,10 @@ TEST_F(ServerPostgresTest, ServesTheModuleAsOnSQLite)
         grouped.Open();
         EXPECT_GT(grouped.RecordCount(), 0);
 
-        // What the keyword check lets through still runs where nothing may be written.
+        // What the keyword check lets through still runs under the client role, which may not
+        // touch a sequence.
         for (const auto& [text, why] : {std::pair{"DELETE FROM NM_SAPMC", "Solo se admite una consulta SELECT"},
-                                        std::pair{"SELECT nextval('gn_dloge_rmt_erro_seq')", "read-only transaction"}}) {
+                                        std::pair{"SELECT nextval('gn_dloge_rmt_erro_seq')", "permission denied for sequence"}}) {
             SClientDataSet bad(nullptr);
             bad.SetRemoteServer(&conn);
             bad.SetProviderName(QStringLiteral("DtsPTemporal"));
