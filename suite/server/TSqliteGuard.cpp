@@ -54,7 +54,8 @@ struct TSqliteGuard::State {
         case SQLITE_PRAGMA:
             return refuse(QStringLiteral("La consulta usa el pragma \"%1\", que no está a su alcance").arg(x));
         default:
-            return refuse(QStringLiteral("La consulta solo puede leer"));
+            return refuse(x.isEmpty() ? QStringLiteral("La consulta solo puede leer")
+                                      : QStringLiteral("La consulta solo puede leer: no puede tocar \"%1\"").arg(x));
         }
     }
 
