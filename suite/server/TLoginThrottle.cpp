@@ -24,6 +24,16 @@ std::chrono::milliseconds TLoginThrottle::DelayFor(int failures, int freeFailure
     return std::min(ceiling, std::chrono::milliseconds(kFirstDelay.count() << shift));
 }
 
+QString TLoginThrottle::UserKey(const QString& place, const QString& user)
+{
+    return QStringLiteral("%1|user|%2").arg(place, user.trimmed().toUpper());
+}
+
+QString TLoginThrottle::PeerKey(const QString& place, const QString& peer)
+{
+    return peer.isEmpty() ? QString() : QStringLiteral("%1|peer|%2").arg(place, peer);
+}
+
 int TLoginThrottle::bump(const QString& key, std::chrono::steady_clock::time_point now)
 {
     if (key.isEmpty())

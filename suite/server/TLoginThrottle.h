@@ -18,6 +18,10 @@ public:
     void Succeed(const QString& userKey);
     int Failures(const QString& key);
 
+    // The keys: a user (any letter case) or a peer address, of the database at place.
+    static QString UserKey(const QString& place, const QString& user);
+    static QString PeerKey(const QString& place, const QString& peer);
+
     static std::chrono::milliseconds DelayFor(int failures, int freeFailures, std::chrono::milliseconds ceiling);
 
 private:

@@ -74,7 +74,8 @@ struct TSqliteGuard::State {
             allowed = (schema == QLatin1String("temp") && view.isEmpty()) ||
                       (schema == QLatin1String("main") && view.compare(table, Qt::CaseInsensitive) == 0);
         else if (clienttables::IsOpenTable(table))
-            allowed = schema == QLatin1String("main");
+            // A table joined but none of its columns read comes without its schema.
+            allowed = schema == QLatin1String("main") || (schema.isEmpty() && column.isEmpty());
         else if (table.compare(clienttables::RightsTable(), Qt::CaseInsensitive) == 0)
             allowed = schema == QLatin1String("main") && fromScope;
         if (allowed && columnKnown)

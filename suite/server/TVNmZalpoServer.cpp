@@ -142,9 +142,9 @@ int TVNmZalpoServer::menuLogin(std::vector<Variant>& a)
     const bool verified = serversecurity::VerifyPassword(password, known ? q.value(1).toString() : dummyHash()) && known;
     const QString place = db.IsPostgres() ? m_config.Host + QLatin1Char('/') + m_config.Database + QLatin1Char('/') + m_config.Schema
                                           : QFileInfo(m_config.Database).absoluteFilePath();
-    const QString userKey = QStringLiteral("%1|user|%2").arg(place, user.toUpper());
+    const QString userKey = TLoginThrottle::UserKey(place, user);
     if (!verified) {
-        const QString peerKey = PeerAddress().isEmpty() ? QString() : QStringLiteral("%1|peer|%2").arg(place, PeerAddress());
+        const QString peerKey = TLoginThrottle::PeerKey(place, PeerAddress());
         const std::chrono::milliseconds hold = TLoginThrottle::Instance().Fail(
             userKey, peerKey, m_config.FailuresBeforeDelay, std::chrono::seconds(qMax(0, m_config.MaxDelaySeconds)));
         // Held in short steps, so that a stopping daemon is not kept waiting.
