@@ -27,8 +27,9 @@ TEST(DataPacketFuzzRegressions, KeptInputsAreRefusedOrRoundTrip)
         EXPECT_NE(outcome(dir.filePath(name)), DataPacketOutcome::Broken) << name.toStdString();
     // The field-name cases are refused on reading, not accepted and then unwritable.
     for (const QString& name : files) {
-        if (name.startsWith(QLatin1String("field-name")))
+        if (name.startsWith(QLatin1String("field-name"))) {
             EXPECT_EQ(outcome(dir.filePath(name)), DataPacketOutcome::Refused) << name.toStdString();
+        }
     }
     const QDir seeds(QStringLiteral(VELMOR_TEST_DATA "/../../fuzz/seeds/datapacket"));
     for (const QString& name : seeds.entryList(QDir::Files))
