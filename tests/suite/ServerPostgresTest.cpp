@@ -179,4 +179,38 @@ TEST_F(ServerPostgresTest, ServesTheModuleAsOnSQLite)
     EXPECT_EQ(count(m_config, QStringLiteral("SELECT COUNT(*) FROM GN_LOGPR")), 0);
 }
 
+TEST_F(ServerPostgresTest, ClientTextsRunUnderTheClientRoleWithTheUsersCompaniesOnly)
+{
+    exec(m_config, QStringLiteral("DELETE FROM GN_UEMPR WHERE COD_USUA = 'DEMO' AND COD_EMPR <> 1"));
+    SDCOMConnection conn(nullptr);
+    conn.SetServerName(QString::fromLatin1(TVNmZalpoServer::ProgId));
+    conn.Open();
+    login(conn.AppServer());
+    auto open = [&](const QString& text) {
+        SClientDataSet ds(nullptr);
+        ds.SetRemoteServer(&conn);
+        ds.SetProviderName(QStringLiteral("DtsPTemporal"));
+        ds.SetCommandText(text);
+        try {
+            ds.Open();
+        } catch (const EDatabaseError& e) {
+            return e.Message();
+        }
+        return QString::number(ds.RecordCount());
+    };
+    // Tables the role was not granted: the database refuses, whatever the spelling.
+    for (const char* text : {"SELECT COD_USUA, PAS_HASH FROM \"gn_usuar\"", "SELECT * FROM \"gn_sesio\"",
+                             "SELECT * FROM \"gn_uempr\"", "SELECT * FROM \"gn_notas\""}) {
+        const QString why = open(QString::fromLatin1(text));
+        EXPECT_TRUE(why.startsWith(QStringLiteral("La consulta lee algo que no está a su alcance")) ||
+                    why.contains(QStringLiteral("no está a su alcance")))
+            << text << ": " << why.toStdString();
+    }
+    // A text with no company condition sees company 1 only.
+    EXPECT_EQ(open(QStringLiteral("SELECT COD_EMPR FROM NM_SAPMC")),
+              QString::number(count(m_config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC WHERE COD_EMPR = 1"))));
+    EXPECT_EQ(open(QStringLiteral("SELECT COD_EMPR FROM GN_EMPRE")), QStringLiteral("1"));
+    EXPECT_EQ(open(QStringLiteral("SELECT NOM_PAIS FROM GN_PAISE WHERE COD_PAIS = 169")), QStringLiteral("1"));
+}
+
 } // namespace
