@@ -1,6 +1,7 @@
 #include "remote/HostWorkerPool_p.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace remote_detail {
 
@@ -21,6 +22,7 @@ void HostWorker::Post(std::function<void()> task)
     {
         std::lock_guard lock(m_mutex);
         m_tasks.push_back(std::move(task));
+        ++m_posted;
     }
     m_wake.notify_one();
 }
@@ -29,6 +31,11 @@ void HostWorker::loop()
 {
     while (true) {
         std::function<void()> task;
+        // A client's next request usually follows its answer within microseconds: look for it
+        // a moment before sleeping, since waking a sleeping thread costs more than that.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+             m_posted.load(std::memory_order_relaxed) == 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::yield();
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_ending || !m_tasks.empty(); });
@@ -36,6 +43,7 @@ void HostWorker::loop()
                 return;   // ending, and nothing left to run
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
+            --m_posted;
         }
         try {
             task();

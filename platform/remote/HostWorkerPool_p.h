@@ -3,6 +3,7 @@
 // one worker for its whole life (its server object, and the database connection the object
 // holds, are made, called and freed on that thread), so a slow request delays only its own
 // client. At most a bounded number exist; a worker whose connection closed serves the next.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -29,6 +30,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
     bool m_ending = false;
+    std::atomic<int> m_posted{0};   // tasks posted and not yet taken, read while spinning
     std::thread m_thread;
 };
 

@@ -201,8 +201,10 @@ void TRemoteServerHost::Private::takeFrames(const std::shared_ptr<Connection>& c
     if (!socket || c->busy || socket->bytesToWrite() > maxPendingOutput)
         return;
     const qint64 limit = qMin<qint64>(maxRequestSize, maxFrameSize);
-    if (c->buffer.size() < cbor::FrameHeaderSize + limit)
-        c->buffer.append(socket->read(cbor::FrameHeaderSize + limit - c->buffer.size()));
+    // No more than the socket holds: read(n) would set aside n bytes first.
+    const qint64 room = qMin<qint64>(cbor::FrameHeaderSize + limit - c->buffer.size(), socket->bytesAvailable());
+    if (room > 0)
+        c->buffer.append(socket->read(room));
     if (c->buffer.size() < cbor::FrameHeaderSize)
         return;
     const qint64 length = cbor::FrameLength(c->buffer);

@@ -23,6 +23,11 @@ QString RightsTable()
     return QStringLiteral("GN_UEMPR");
 }
 
+QString ScopeTable()
+{
+    return QStringLiteral("SRV_EMPRESAS_SESION");
+}
+
 bool IsCompanyTable(const QString& name)
 {
     return CompanyTables().contains(name, Qt::CaseInsensitive);

@@ -14,6 +14,8 @@ const QStringList& CompanyTables();
 const QStringList& OpenTables();
 // The user-companies table the company scope is built on.
 QString RightsTable();
+// The connection's temporary table of the session user's companies, read by the scope views.
+QString ScopeTable();
 bool IsCompanyTable(const QString& name);
 bool IsOpenTable(const QString& name);
 // Functions a client text may call (lower case): text, null and aggregate helpers, LIKE.

@@ -373,7 +373,11 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
                                                      : std::numeric_limits<qint64>::max();
     TProviderResult result;
     try {
-        QSqlQuery q = Exec(sql, values);
+        // The server's own statements read the company tables themselves, not the session's
+        // views: their company is checked before they run, and a view costs every statement.
+        QSqlQuery q = Exec(!readOnly && !IsPostgres() ? sqltext::QualifyTables(sql, QStringLiteral("main"), clienttables::IsCompanyTable)
+                                                      : sql,
+                           values);
         const QSqlRecord rec = q.record();
         const QStringList tables = sqltext::TablesOf(sql);
         struct Col {
@@ -454,14 +458,19 @@ void TServerDatabase::ScopeToUser(const QString& user)
         m_scopeUser = user;
         return;
     }
-    // The user code comes from the users table; quoted all the same.
-    QString quoted = user;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // The session's companies as they stand at login, beside the tables under whose names the
+    // views show only their rows. "+COD_EMPR" keeps SQLite from reading a whole company's
+    // lines through the company index (a scan is faster there); a condition of the text on the
+    // column still uses it.
+    Exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(clienttables::ScopeTable()));
+    Exec(QStringLiteral("CREATE TEMP TABLE %1 (COD_EMPR INTEGER PRIMARY KEY)").arg(clienttables::ScopeTable()));
+    Exec(QStringLiteral("INSERT INTO temp.%1 SELECT DISTINCT COD_EMPR FROM main.%2 WHERE UPPER(COD_USUA) = UPPER(:PST_USUA)")
+             .arg(clienttables::ScopeTable(), clienttables::RightsTable()),
+         {{QStringLiteral("PST_USUA"), ftString, Variant(user)}});
     for (const QString& t : clienttables::CompanyTables()) {
         Exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(t));
-        Exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%1 WHERE COD_EMPR IN "
-                            "(SELECT COD_EMPR FROM main.%2 WHERE UPPER(COD_USUA) = UPPER('%3'))")
-                 .arg(t, clienttables::RightsTable(), quoted));
+        Exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%1 WHERE +COD_EMPR IN (SELECT COD_EMPR FROM temp.%2)")
+                 .arg(t, clienttables::ScopeTable()));
     }
 }
 

@@ -65,6 +65,8 @@ struct TSqliteGuard::State {
         const bool columnKnown = [&] {
             if (column.isEmpty() || column.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
                 return true;
+            if (table.compare(clienttables::ScopeTable(), Qt::CaseInsensitive) == 0)
+                return column.compare(QLatin1String("COD_EMPR"), Qt::CaseInsensitive) == 0;
             const TTableDef* def = serverschema::FindTable(table);
             return def && def->FindColumn(column);
         }();
@@ -76,8 +78,8 @@ struct TSqliteGuard::State {
         else if (clienttables::IsOpenTable(table))
             // A table joined but none of its columns read comes without its schema.
             allowed = schema == QLatin1String("main") || (schema.isEmpty() && column.isEmpty());
-        else if (table.compare(clienttables::RightsTable(), Qt::CaseInsensitive) == 0)
-            allowed = schema == QLatin1String("main") && fromScope;
+        else if (table.compare(clienttables::ScopeTable(), Qt::CaseInsensitive) == 0)
+            allowed = schema == QLatin1String("temp") && fromScope;
         if (allowed && columnKnown)
             return SQLITE_OK;
         return refuse(QStringLiteral("La consulta lee \"%1\", que no está a su alcance")

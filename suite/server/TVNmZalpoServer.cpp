@@ -278,6 +278,9 @@ int TVNmZalpoServer::programLogin(std::vector<Variant>& a)
     if (userBlocked || programBlocked)
         return 0;
     db.ScopeToUser(code);
+    m_companies.clear();
+    for (const QString& c : codes.Items())
+        m_companies.insert(c.toInt());
     m_loggedIn = true;
     m_user = code;
     m_program = programCode;
@@ -512,11 +515,13 @@ TProviderResult TVNmZalpoServer::Provide(const TProviderRequest& request)
             throw EServerRefusal(QStringLiteral("El proveedor \"%1\" recibió una empresa que no es un número: \"%2\"")
                                      .arg(def->Name, v.ToString()));
         }
-        if (!userHasCompany(company))
+        if (!m_companies.count(company))
             throw EServerRefusal(QStringLiteral("El usuario \"%1\" no tiene permisos para la empresa %2").arg(m_user).arg(company));
     };
     if (request.Company)
         requireCompany(Variant(request.Company));
+    else if (!client && def->Statement.contains(QLatin1String("SRV_COD_EMPR"), Qt::CaseInsensitive))
+        requireCompany(Variant(m_company));   // a user without companies has none to read
     Params values;
     values.push_back({QStringLiteral("SRV_COD_EMPR"), ftSmallint, Variant(qint16(request.Company ? request.Company : m_company))});
     for (const TProviderParam& p : request.Params) {

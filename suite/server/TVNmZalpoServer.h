@@ -29,6 +29,7 @@
 
 #include <QString>
 #include <memory>
+#include <set>
 
 class TServerDatabase;
 
@@ -79,4 +80,5 @@ private:
     QString m_user, m_program, m_ip;
     int m_company = 0;
     int m_session = 0;
+    std::set<int> m_companies;   // the user's companies at login: what provider requests may name
 };
