@@ -328,9 +328,16 @@ void TServerDatabase::beginClientQuery(bool client)
         }
         return;
     }
-    if (client)
-        Exec(QStringLiteral("PRAGMA query_only = 1"));
+    // No PRAGMA query_only: in client mode the authorizer refuses every write itself.
     m_guard->Begin(limit, client);
+}
+
+const QString& TServerDatabase::qualified(const QString& sql)
+{
+    auto it = m_qualified.find(sql);
+    if (it == m_qualified.end())
+        it = m_qualified.insert(sql, sqltext::QualifyTables(sql, QStringLiteral("main"), clienttables::IsCompanyTable));
+    return *it;
 }
 
 void TServerDatabase::endClientQuery(bool client, bool ok)
@@ -345,8 +352,6 @@ void TServerDatabase::endClientQuery(bool client, bool ok)
         return;
     }
     m_guard->End();
-    if (client)
-        QSqlQuery(Connection()).exec(QStringLiteral("PRAGMA query_only = 0"));
 }
 
 namespace {
@@ -355,8 +360,8 @@ namespace {
 qint64 sizeOf(const QVariant& v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QString: return 16 + 2 * qint64(v.toString().size());
-    case QMetaType::QByteArray: return 16 + qint64(v.toByteArray().size());
+    case QMetaType::QString: return 16 + 2 * qint64(static_cast<const QString*>(v.constData())->size());
+    case QMetaType::QByteArray: return 16 + qint64(static_cast<const QByteArray*>(v.constData())->size());
     default: return 16;
     }
 }
@@ -375,9 +380,7 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
     try {
         // The server's own statements read the company tables themselves, not the session's
         // views: their company is checked before they run, and a view costs every statement.
-        QSqlQuery q = Exec(!readOnly && !IsPostgres() ? sqltext::QualifyTables(sql, QStringLiteral("main"), clienttables::IsCompanyTable)
-                                                      : sql,
-                           values);
+        QSqlQuery q = Exec(!readOnly && !IsPostgres() ? qualified(sql) : sql, values);
         const QSqlRecord rec = q.record();
         const QStringList tables = sqltext::TablesOf(sql);
         struct Col {

@@ -9,6 +9,7 @@
 #include "suite/server/TServerConfig.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -69,9 +70,11 @@ private:
     void ensureClientRole();
     void beginClientQuery(bool client);
     void endClientQuery(bool client, bool ok);
+    const QString& qualified(const QString& sql);   // the server's statement, on main's tables
 
     TServerConfig m_config;
     QString m_name;   // the Qt connection's name
     std::unique_ptr<TSqliteGuard> m_guard;   // SQLite only
     QString m_scopeUser;                      // PostgreSQL: the user client queries run for
+    QHash<QString, QString> m_qualified;      // statements already qualified
 };
