@@ -94,11 +94,17 @@ TEST_P(ServerIsolationTest, TheAuthorizerItselfRefusesWhatTheWordCheckLetsThroug
     db.ScopeToUser(QStringLiteral("DEMO"));
     const char* const texts[] = {"SELECT COD_USUA, PAS_HASH FROM GN_USUAR", "SELECT * FROM sqlite_master",
                                  "SELECT * FROM pragma_database_list", "SELECT sqlite_version()",
-                                 "SELECT load_extension('x')", "SELECT COUNT(*) FROM main.NM_SAPMC"};
+                                 "SELECT load_extension('x')", "SELECT COUNT(*) FROM main.NM_SAPMC",
+                                 "DELETE FROM GN_NOTAS", "UPDATE GN_PAISE SET NOM_PAIS = 'x'",
+                                 "INSERT INTO GN_NOTAS (NOM_FORM, COD_USUA, FEC_NOTA, TXT_NOTA) VALUES ('a', 'b', '2026-01-01', 'c')",
+                                 "ATTACH DATABASE ':memory:' AS otra", "PRAGMA query_only = 0"};
+    const int lines = count(m_config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC"));
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_THROW(db.Select(QString::fromLatin1(text), {}, true), EServerRefusal);
     }
+    EXPECT_EQ(count(m_config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC")), lines);
+    EXPECT_EQ(count(m_config, QStringLiteral("SELECT COUNT(*) FROM GN_NOTAS WHERE NOM_FORM = 'a'")), 0);
     // The same connection still serves the server's own statements.
     EXPECT_EQ(db.Select(QStringLiteral("SELECT COUNT(*) FROM GN_USUAR"), {}, false).Rows[0][0].ToInt(), 3);
 }
