@@ -158,12 +158,15 @@ TEST(HostLimitsTest, OnePeerGetsNoMoreThanItsShareOfConnections)
 TEST(HostLimitsTest, AClientThatNeverReadsItsAnswersIsNoLongerRead)
 {
     TRemoteServerHost host;
+    // Small bounds, so that what the kernels buffer on the way cannot hide them.
+    host.SetMaxRequestSize(2 * 1024 * 1024 + 64);
+    host.SetMaxPendingOutput(64 * 1024);
     host.Start(QHostAddress(QHostAddress::LocalHost), 0);
     auto flood = rawSocket(host);
     flood->setReadBufferSize(1);   // this client reads nothing of what it is sent
     flood->write(hello());
     const QByteArray big = echo(QString(1024 * 1024, u'x'));   // 1 MB a request, answered in kind
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < 128; ++i)
         flood->write(big);
     // Push until the host stops taking: it reads no request while answers wait for the client.
     while (flood->waitForBytesWritten(500)) {
