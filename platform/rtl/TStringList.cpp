@@ -203,7 +203,7 @@ void TStringList::SetDelimitedText(const QString& text)
     qsizetype i = 0;
     auto skipBlanks = [&] {
         if (!m_strictDelimiter)
-            while (i < n && text[i].unicode() >= 1 && text[i].unicode() <= 32)
+            while (i < n && isBlankOrControl(text[i]))   // U+0000 too, or the item scanner never moves
                 ++i;
     };
     skipBlanks();
@@ -225,7 +225,7 @@ void TStringList::SetDelimitedText(const QString& text)
             }
         } else {
             const qsizetype start = i;
-            while (i < n && text[i] != m_delimiter && (m_strictDelimiter || text[i].unicode() > 32))
+            while (i < n && text[i] != m_delimiter && (m_strictDelimiter || !isBlankOrControl(text[i])))
                 ++i;
             item = text.mid(start, i - start);
         }

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         FalloFila{"NoTypeLetter", "15X", "DEMO", false, false, "Exception: Tipo de Usuario Invalido"},
         FalloFila{"TypeLetterFirst", "C", "DEMO", false, true, "EConvertError: '' is not a valid integer value"},
         FalloFila{"CompanyNotANumber", "1xC", "DEMO", false, true, "EConvertError: '1x' is not a valid integer value"},
-        FalloFila{"LoginRefused", "1A", "NADIE", true, true, "Exception: Error al iniciar sesión: El usuario \"NADIE\" no existe"}),
+        FalloFila{"LoginRefused", "1A", "NADIE", true, true, "Exception: Error al iniciar sesión: El dato de sesión no fue emitido por el menú para el usuario \"NADIE\""}),
     [](const ::testing::TestParamInfo<FalloFila>& i) { return std::string(i.param.nombre); });
 
 // Through the window's show, before the module's exception handler is installed.
