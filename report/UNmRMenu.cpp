@@ -1,6 +1,7 @@
 #include "report/UNmRMenu.h"
 
 #include "report/DNmZalpo.h"
+#include "report/RNmRTerc.h"
 #include "remote/SClientDataSet.h"
 #include "report/TfrxReport.h"
 #include "rtl/Exception.h"
@@ -139,8 +140,9 @@ void TFrmMenu::BitBtnAceptarClick(TComponent*)
         break;
     case 5:
         agregarOrden(QStringLiteral(" order by nit_terc"));
-        // Here the legacy by-counterparty layout RptNmTercero takes the current printer's
-        // orientation (it prints nothing; the template below is what the user sees).
+        // The legacy by-counterparty layout keeps the printer's orientation; it prints nothing,
+        // the template below is what the user sees.
+        AsignarOrientacionTercero();
         reiniciarFiltro();
         mostrar(QStringLiteral("frxRNmTercero"));
         break;

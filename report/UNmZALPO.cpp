@@ -7,10 +7,17 @@
 #include "vcl/ClassRegistry.h"
 #include "vcl/ResourceLoader.h"
 #include "vcl/TApplication.h"
+#include "vcl/TPrinterSetupDialog.h"
+#include "data/TDataSource.h"
+#include "package/TVSDBQbe.h"
+#include "remote/SClientDataSet.h"
 
 VELMOR_REGISTER_CLASS(TFrmNmTovex, c)
 {
-    c.Method("BitBtnProceso", &TFrmNmTovex::BitBtnProceso);
+    c.Method("BitBtnProceso", &TFrmNmTovex::BitBtnProceso)
+        .Method("FormCreate", &TFrmNmTovex::FormCreate)
+        .Method("cmbEmpresaChange", &TFrmNmTovex::cmbEmpresaChange)
+        .Method("PrepararPgina1Click", &TFrmNmTovex::PrepararPgina1Click);
 }
 
 namespace {
@@ -31,4 +38,38 @@ void TFrmNmTovex::BitBtnProceso(TComponent*)
     TDtmNmTovex& dtm = raiz<TDtmNmTovex>("DtmNmTovex");
     raiz<TDtmGnLibre>("DtmGnLibre").ReConsultar(dtm.QryNmParic, {Variant(qint32(Application()->Tag()))});
     raiz<TFrmMenu>("FrmMenu").ShowModal();
+}
+
+void TFrmNmTovex::FormCreate(TComponent* Sender)
+{
+    TDtmNmTovex& dtm = raiz<TDtmNmTovex>("DtmNmTovex");
+    DtsFrm->SetDataSet(dtm.QryNmMovto);
+    DBQbe1->SetDataset(dtm.QryNmMovto);
+    gStSqlMovto = dtm.QryNmMovto->CommandText();
+    gStPrograma = QStringLiteral("VNmZalpo");
+    inherited::FormCreate(Sender);
+    HxAsignarRptPreview({&dtm});
+}
+
+void TFrmNmTovex::cmbEmpresaChange(TComponent* Sender)
+{
+    inherited::cmbEmpresaChange(Sender);
+    TDtmNmTovex& dtm = raiz<TDtmNmTovex>("DtmNmTovex");
+    dtm.AbrirQrys();
+    dtm.QryGnEmpre->Close();
+    dtm.QryGnEmpre->ParamByName(QStringLiteral("PSM_COD_EMPR")).SetAsSmallInt(Application()->Tag());
+    dtm.QryGnEmpre->Open();
+}
+
+QString TFrmNmTovex::CodiUsua() const
+{
+    return gStUsuario;
+}
+
+void TFrmNmTovex::PrepararPgina1Click(TComponent*)
+{
+    auto* dialog = dynamic_cast<TPrinterSetupDialog*>(FindComponent(QStringLiteral("PrinterSetupDialog1")));
+    if (!dialog)
+        throw EComponentError(QStringLiteral("FrmNmTovex: PrinterSetupDialog1 does not exist"));
+    dialog->Execute();
 }

@@ -305,6 +305,12 @@ void DataPacket::Read(const QByteArray& bytes, TFieldDefs& defsOut, RecordStore&
         const QString subType = attrs.value(QLatin1String("SUBTYPE")).toString();
         if (name.isEmpty())
             bad(xml, QStringLiteral("FIELD without attrname"));
+        // Rows carry values as attributes named after the fields: refuse what could not be
+        // written back.
+        if (!isXmlName(name))
+            bad(xml, QStringLiteral("field %1 has the name '%2', which cannot be written to a data packet")
+                         .arg(defs.Count() + 1)
+                         .arg(name));
         if (defs.IndexOf(name) >= 0)
             bad(xml, QStringLiteral("field '%1' appears twice").arg(name));
         const TypeForm* form = nullptr;

@@ -3,9 +3,9 @@
 #include "data/DataPacket.h"
 #include "data/TField.h"
 #include "rtl/Exception.h"
+#include "rtl/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 TClientDataSet::TClientDataSet(TComponent* owner) : TDataSet(owner) {}
 TClientDataSet::~TClientDataSet() = default;
@@ -114,7 +114,7 @@ void TClientDataSet::SaveToStream(QIODevice& device)
 void TClientDataSet::SaveToFile(const QString& fileName)
 {
     const QByteArray bytes = packet();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    QString why;
+    if (!WriteWholeFile(fileName, bytes, &why))
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, why));
 }

@@ -49,6 +49,11 @@ public:
     // Whether a method of that name is registered (without regard to case).
     bool HasMethod(const QString& method) const;
 
+    // The client's address as the daemon saw it; empty in-process. The host sets it before
+    // the first call.
+    void SetPeerAddress(const QString& address) { m_peer = address; }
+    const QString& PeerAddress() const { return m_peer; }
+
     // Convenience for callers: each argument is a Variant variable, passed by reference.
     //   Variant answer, error; int r = server.Invoke("ProgramLogin", request, answer, error);
     template <typename... A>
@@ -75,4 +80,5 @@ private:
         Method method;
     };
     std::map<QString, Entry> m_methods;   // keyed by the upper-cased name
+    QString m_peer;
 };

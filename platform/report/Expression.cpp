@@ -6,6 +6,7 @@
 #include "rtl/SysUtils.h"
 
 #include <cmath>
+#include <limits>
 
 namespace report_detail {
 
@@ -379,6 +380,11 @@ private:
     Token m_tok;
 };
 
+[[noreturn]] void overflow(const QString& op)
+{
+    throw EParserError(QStringLiteral("Integer overflow in \"%1\"").arg(op));
+}
+
 bool isIntegral(const Variant& v)
 {
     return v.IsOrdinal() && v.BaseType() != varBoolean;
@@ -418,6 +424,12 @@ Variant arithmetic(const QString& op, const Variant& a, const Variant& b)
         const qint64 x = a.ToInt64(), y = b.ToInt64();
         if (y == 0)
             throw EZeroDivide(QStringLiteral("Division by zero"));
+        // The one quotient that does not fit; the remainder is 0, but the CPU traps on it too.
+        if (x == std::numeric_limits<qint64>::min() && y == -1) {
+            if (op == QLatin1String("MOD"))
+                return Variant(0LL);
+            overflow(op);
+        }
         return Variant(static_cast<long long>(op == QLatin1String("MOD") ? x % y : x / y));
     }
     if (op == QLatin1String("/")) {
@@ -428,11 +440,13 @@ Variant arithmetic(const QString& op, const Variant& a, const Variant& b)
     }
     if (isIntegral(a) && isIntegral(b)) {
         const qint64 x = a.ToInt64(), y = b.ToInt64();
-        if (op == QLatin1String("+"))
-            return Variant(static_cast<long long>(x + y));
-        if (op == QLatin1String("-"))
-            return Variant(static_cast<long long>(x - y));
-        return Variant(static_cast<long long>(x * y));
+        qint64 r = 0;
+        const bool over = op == QLatin1String("+")   ? __builtin_add_overflow(x, y, &r)
+                          : op == QLatin1String("-") ? __builtin_sub_overflow(x, y, &r)
+                                                     : __builtin_mul_overflow(x, y, &r);
+        if (over)
+            overflow(op);
+        return Variant(static_cast<long long>(r));
     }
     const long double x = a.ToExtended(), y = b.ToExtended();
     if (op == QLatin1String("+"))
@@ -507,8 +521,12 @@ Variant Evaluate(const ExprNode& node, ExprContext& context)
         const Variant v = Evaluate(*node.args[0], context);
         if (v.IsNull())
             return v;
-        if (isIntegral(v))
-            return Variant(static_cast<long long>(-v.ToInt64()));
+        if (isIntegral(v)) {
+            const qint64 x = v.ToInt64();
+            if (x == std::numeric_limits<qint64>::min())
+                overflow(QStringLiteral("-"));
+            return Variant(static_cast<long long>(-x));
+        }
         return Variant(double(-v.ToExtended()));
     }
     case ExprNode::Not: {

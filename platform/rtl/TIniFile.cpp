@@ -2,12 +2,12 @@
 
 #include "rtl/SysUtils.h"
 #include "rtl/TStringList.h"
+#include "rtl/WholeFile.h"
 #include "rtl/WindowsPath.h"
 #include "rtl/WindowsText_p.h"
 
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -196,11 +196,7 @@ void modify(const QString& fileName, Change change)
     QString text;
     for (const Line& l : doc.lines)
         text += l.raw + doc.lineBreak;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        fail();
-    f.write(EncodeWindowsText(text, doc.encoding));
-    if (!f.commit())
+    if (!WriteWholeFile(path, EncodeWindowsText(text, doc.encoding)))
         fail();
 }
 

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -54,7 +55,10 @@ Store load()
     return doc.object();
 }
 
+std::atomic<int> g_lockTimeout{10000};
+
 // Read, change and replace the file under a lock; change returns false when nothing changed.
+// A lock that another writer holds past the timeout is an error, never a skipped change.
 template <typename Change>
 bool modify(Change change)
 {
@@ -66,8 +70,8 @@ bool modify(Change change)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QLockFile lock(file + QStringLiteral(".lock"));
-    if (!lock.tryLock(10000))
-        return false;
+    if (!lock.tryLock(g_lockTimeout.load()))
+        throw ERegistryException(QStringLiteral("The registry file %1 is locked by another writer").arg(file));
     Store store = load();
     if (!change(store))
         return false;
@@ -117,6 +121,16 @@ TRegistry::TRegistry(std::uint32_t access) : m_access(access) {}
 QString TRegistry::StorageFile()
 {
     return VelmorDataFolder() + QStringLiteral("/registry/HKEY_CURRENT_USER.json");
+}
+
+int TRegistry::LockTimeout()
+{
+    return g_lockTimeout.load();
+}
+
+void TRegistry::SetLockTimeout(int ms)
+{
+    g_lockTimeout.store(ms < 0 ? 0 : ms);
 }
 
 void TRegistry::SetRootKey(HKEY root)
@@ -256,6 +270,37 @@ void TRegistry::WriteString(const QString& name, const QString& value)
     });
     if (!written || keyGone)
         fail();
+}
+
+QString TRegistry::TakeString(const QString& name)
+{
+    const std::uint32_t access = m_open ? m_openAccess : m_access;
+    const auto fail = [&] { throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name)); };
+    if (!(access & KEY_SET_VALUE) || !(access & KEY_QUERY_VALUE))
+        fail();
+    QString taken;
+    bool keyGone = false;
+    const bool written = modify([&](Store& store) {
+        const std::optional<QString> stored = findKey(store, m_current);
+        if (!stored) {
+            keyGone = true;
+            return false;
+        }
+        QJsonObject values = valuesOf(store, *stored);
+        const std::optional<QString> existing = findValue(values, name);
+        if (existing) {
+            const QJsonValue v = values.value(*existing);
+            if (!v.isString())
+                throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+            taken = v.toString();
+        }
+        values.insert(existing.value_or(name), QString());
+        store.insert(*stored, values);
+        return true;
+    });
+    if (!written || keyGone)
+        fail();
+    return taken;
 }
 
 bool TRegistry::DeleteValue(const QString& name)

@@ -59,9 +59,18 @@ public:
     // KEY_SET_VALUE, is gone, or the registry file cannot be written.
     void WriteString(const QString& name, const QString& value);
     bool DeleteValue(const QString& name);
+    // Reads the value and writes an empty text in its place as one step under the store's
+    // lock, so no other writer can come between the read and the clear (a session handoff is
+    // taken once). Returns what the value held (empty when absent; the empty value is written
+    // either way). Raises ERegistryException as WriteString does; nothing is cleared then.
+    QString TakeString(const QString& name);
     void GetValueNames(TStringList& names) const;
 
     static QString StorageFile();
+    // How long a change waits for another writer's lock on the store before it fails with
+    // ERegistryException (a change is never dropped silently). 10 seconds unless set.
+    static int LockTimeout();
+    static void SetLockTimeout(int ms);
 
 private:
     QString resolve(const QString& key) const;

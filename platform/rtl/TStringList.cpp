@@ -1,10 +1,10 @@
 #include "rtl/TStringList.h"
 
+#include "rtl/WholeFile.h"
 #include "rtl/WindowsPath.h"
 #include "rtl/WindowsText_p.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -203,7 +203,7 @@ void TStringList::SetDelimitedText(const QString& text)
     qsizetype i = 0;
     auto skipBlanks = [&] {
         if (!m_strictDelimiter)
-            while (i < n && text[i].unicode() >= 1 && text[i].unicode() <= 32)
+            while (i < n && isBlankOrControl(text[i]))   // U+0000 too, or the item scanner never moves
                 ++i;
     };
     skipBlanks();
@@ -225,7 +225,7 @@ void TStringList::SetDelimitedText(const QString& text)
             }
         } else {
             const qsizetype start = i;
-            while (i < n && text[i] != m_delimiter && (m_strictDelimiter || text[i].unicode() > 32))
+            while (i < n && text[i] != m_delimiter && (m_strictDelimiter || !isBlankOrControl(text[i])))
                 ++i;
             item = text.mid(start, i - start);
         }
@@ -308,13 +308,9 @@ void TStringList::SetValues(const QString& name, const QString& value)
 
 void TStringList::SaveToFile(const QString& fileName) const
 {
-    const QString path = MapWindowsPath(fileName);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, f.errorString()));
-    f.write(Text().toUtf8());
-    if (!f.commit())
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, f.errorString()));
+    QString why;
+    if (!WriteWholeFile(MapWindowsPath(fileName), Text().toUtf8(), &why))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, why));
 }
 
 // UTF-8 (with or without a byte-order mark) or UTF-16 with its mark; other bytes are read as

@@ -174,6 +174,8 @@ public:
         if (!m_expectedClass.isEmpty() && tree.className.compare(m_expectedClass, Qt::CaseInsensitive) != 0)
             fail(tree.name, tree.line, tree.column,
                  QStringLiteral("Resource of %1 declares class %2").arg(m_expectedClass, tree.className));
+        if (tree.index)
+            fail(tree.name, tree.line, tree.column, QStringLiteral("The root of a resource has no index"));
         m_root->SetLoading(true);
         if (!tree.name.isEmpty()) {
             nameRoot(tree);
@@ -256,14 +258,17 @@ private:
             if (component->ClassName().compare(node.className, Qt::CaseInsensitive) != 0)
                 fail(path, node.line, node.column,
                      QStringLiteral("%1 is a %2, not a %3").arg(node.name, component->ClassName(), node.className));
+            checkIndex(node, component, path);
             markLoaded(component);
             break;
         case TResourceObject::Kind::Object: {
             const TMetaClass* meta = GetClass(node.className);
             if (!meta)
                 fail(path, node.line, node.column, QStringLiteral("Class %1 not found").arg(node.className));
+            checkIndex(node, nullptr, path);
             guarded(path, node.line, node.column, [&] {
                 component = meta->CreateComponent(owner);
+                m_created.push_back(component);
                 markLoaded(component);
                 component->SetName(node.name);
             });
@@ -275,6 +280,26 @@ private:
         applyProperties(component, node.properties, path);
         for (const TResourceObject& child : node.children)
             applyChild(child, component, path, component->OwnerOfReadChildren() ? component->OwnerOfReadChildren() : owner);
+    }
+
+    // `[n]` states where the component stands (from 0) in the order the resources created
+    // the root's components; a new one (nullptr) would stand at the end. The order is only
+    // checked: a descendant that moves an inherited component is refused, not reordered.
+    void checkIndex(const TResourceObject& node, TComponent* inherited, const QString& path) const
+    {
+        if (!node.index)
+            return;
+        qsizetype position = qsizetype(m_created.size());
+        if (inherited) {
+            const auto found = std::find(m_created.begin(), m_created.end(), inherited);
+            if (found == m_created.end())
+                fail(path, node.line, node.column, QStringLiteral("%1 was not created by a resource, so it has no index").arg(node.name));
+            position = found - m_created.begin();
+        }
+        if (position != *node.index)
+            fail(path, node.line, node.column,
+                 QStringLiteral("Index %1 does not match the creation order: %2 is component %3")
+                     .arg(*node.index).arg(node.name).arg(position));
     }
 
     void applyProperties(TPersistent* target, const std::vector<TResourceProperty>& properties, const QString& path)
@@ -500,6 +525,7 @@ private:
     QString m_declaredName;
     std::vector<Fixup> m_fixups;
     std::vector<TComponent*> m_loaded;
+    std::vector<TComponent*> m_created;  // by `object`, in creation order, over every resource
     std::set<TComponent*> m_seen;
 };
 

@@ -14,6 +14,11 @@
 //         names it, then calls SetParentComponent(the component whose block encloses it) — the
 //         hook controls use to take their parent window — and only then sets its properties;
 //       - `inherited Name: TClass` finds the component the ancestor made (same name, same class);
+//       - an index, `inherited Name: TClass [n]` (or `object … [n]`), is the component's position,
+//         from 0, in the order the resources applied so far created the root's components (the
+//         ancestor's creation order; a new component takes the next one). It is checked, never
+//         acted on: a different position asks for a reorder, which is a load error, and the
+//         root itself takes no index;
 //       - properties are set in the order written, through the typed setters of
 //         vcl/ClassRegistry.h, dotted paths through sub-objects (`Font.Style`); a 32-bit integer
 //         may be given as a hex bit pattern ($FF00000F); a string list is

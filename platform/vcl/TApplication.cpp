@@ -25,6 +25,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <new>
+
 VELMOR_REGISTER_CLASS(TApplication, c)
 {
     c.Property("Title", &TApplication::Title, &TApplication::SetTitle);
@@ -168,6 +170,10 @@ void TApplication::HandleException(TComponent* sender, std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (Exception& e) {
         HandleException(sender, &e);
+    } catch (const std::bad_alloc&) {
+        // The language's out-of-memory error is the platform's.
+        EOutOfMemory outOfMemory(QStringLiteral("Out of memory"));
+        HandleException(sender, &outOfMemory);
     } catch (const std::exception& e) {
         Exception wrapped(QString::fromLocal8Bit(e.what()));
         HandleException(sender, &wrapped);

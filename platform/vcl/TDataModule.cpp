@@ -1,5 +1,6 @@
 #include "vcl/TDataModule.h"
 
+#include "vcl/CreationOrder_p.h"
 #include "vcl/TApplication.h"
 
 VELMOR_REGISTER_CLASS(TDataModule, c)
@@ -10,6 +11,7 @@ VELMOR_REGISTER_CLASS(TDataModule, c)
     c.Property("Height", &TDataModule::Height, &TDataModule::SetHeight);
     c.Property("HorizontalOffset", &TDataModule::Left, &TDataModule::SetLeft);
     c.Property("VerticalOffset", &TDataModule::Top, &TDataModule::SetTop);
+    c.Property("OldCreateOrder", &TDataModule::OldCreateOrder, &TDataModule::SetOldCreateOrder);
     c.Property("OnCreate", nullptr, [](TDataModule& d, TNotifyEvent h) { d.OnCreate = std::move(h); });
     c.Property("OnDestroy", nullptr, [](TDataModule& d, TNotifyEvent h) { d.OnDestroy = std::move(h); });
 }
@@ -21,6 +23,11 @@ TDataModule::TDataModule(TComponent* owner) : TComponent(owner)
 TDataModule::~TDataModule()
 {
     DoDestroy();
+}
+
+void TDataModule::SetOldCreateOrder(bool v)
+{
+    vcl_detail::CheckOldCreateOrder(v);
 }
 
 void TDataModule::AfterCreation()

@@ -36,6 +36,10 @@ class TDataModule : public TComponent {
     int Height() const { return m_height; }
     void SetHeight(int v) { m_height = v; }
 
+    // Only False: OnCreate and OnDestroy run on the whole module (vcl/CreationOrder_p.h).
+    bool OldCreateOrder() const { return false; }
+    void SetOldCreateOrder(bool v);
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
 

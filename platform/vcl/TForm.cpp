@@ -2,6 +2,7 @@
 
 #include "rtl/Exception.h"
 #include "vcl/ControlTables_p.h"
+#include "vcl/CreationOrder_p.h"
 #include "vcl/ModalHook.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
@@ -28,6 +29,8 @@ VELMOR_REGISTER_CLASS(TForm, c)
     c.Property("ActiveControl", &TForm::ActiveControl, &TForm::SetActiveControl);
     c.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch);
     c.Property("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
+    c.Property("Scaled", &TForm::Scaled, &TForm::SetScaled);
+    c.Property("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder);
     c.Property("OnCreate", nullptr, [](TForm& o, TNotifyEvent h) { o.OnCreate = std::move(h); });
     c.Property("OnShow", nullptr, [](TForm& o, TNotifyEvent h) { o.OnShow = std::move(h); });
     c.Property("OnHide", nullptr, [](TForm& o, TNotifyEvent h) { o.OnHide = std::move(h); });
@@ -249,6 +252,11 @@ void TForm::SetPixelsPerInch(int v)
     // Layouts are kept at the platform's 96 pixels per inch; other densities are not scaled.
     if (v != 96)
         throw EInvalidOperation(QStringLiteral("PixelsPerInch %1 is not supported (96 only)").arg(v));
+}
+
+void TForm::SetOldCreateOrder(bool v)
+{
+    vcl_detail::CheckOldCreateOrder(v);
 }
 
 void TForm::SetActiveControl(TWinControl* control)

@@ -48,6 +48,13 @@ class TForm : public TWinControl {
     // Resources state the density they were laid out at; only 96 is accepted.
     int PixelsPerInch() const { return 96; }
     void SetPixelsPerInch(int v);
+    // Scaling by Screen.PixelsPerInch / PixelsPerInch: both are 96 here (Qt scales device
+    // pixels for the whole application), so True and False both leave the layout as made.
+    bool Scaled() const { return m_scaled; }
+    void SetScaled(bool v) { m_scaled = v; }
+    // Only False: OnCreate and OnDestroy run on the whole form (vcl/CreationOrder_p.h).
+    bool OldCreateOrder() const { return false; }
+    void SetOldCreateOrder(bool v);
     // The designer's text height, kept for writing the resource back.
     int TextHeight() const { return m_textHeight; }
     void SetTextHeight(int v) { m_textHeight = v; }
@@ -142,4 +149,5 @@ private:
     bool m_destroyDone = false;
     bool m_closing = false;
     int m_textHeight = 13;
+    bool m_scaled = true;
 };

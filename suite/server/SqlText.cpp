@@ -183,6 +183,38 @@ QStringList TablesOf(const QString& sql)
     return out;
 }
 
+QString QualifyTables(const QString& sql, const QString& schema, bool (*isTable)(const QString&))
+{
+    const std::vector<Token> toks = lex(sql);
+    std::vector<int> at;   // positions to prefix, in order
+    for (size_t i = 0; i < toks.size(); ++i) {
+        if (!isWord(toks[i], "FROM") && !isWord(toks[i], "JOIN"))
+            continue;
+        const bool list = isWord(toks[i], "FROM");
+        size_t j = i + 1;
+        while (j < toks.size() && isName(toks[j])) {
+            const bool qualified = j + 1 < toks.size() && toks[j + 1].kind == Tok::Symbol && toks[j + 1].text == QLatin1String(".");
+            if (!qualified && toks[j].kind == Tok::Word && isTable(toks[j].text))
+                at.push_back(toks[j].pos);
+            while (j + 2 < toks.size() && toks[j + 1].kind == Tok::Symbol && toks[j + 1].text == QLatin1String(".") &&
+                   isName(toks[j + 2]))
+                j += 2;
+            ++j;
+            if (j < toks.size() && isWord(toks[j], "AS"))
+                ++j;
+            if (j < toks.size() && isName(toks[j]) && !isClauseWord(toks[j]))
+                ++j;
+            if (!list || j >= toks.size() || toks[j].kind != Tok::Symbol || toks[j].text != QLatin1String(","))
+                break;
+            ++j;
+        }
+    }
+    QString out = sql;
+    for (auto it = at.rbegin(); it != at.rend(); ++it)
+        out.insert(*it, schema + QLatin1Char('.'));
+    return out;
+}
+
 QString RefusalOfClientSelect(const QString& sql)
 {
     std::vector<Token> toks;

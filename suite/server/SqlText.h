@@ -18,6 +18,10 @@ TPositional ToPositional(const QString& sql);
 // The tables named after FROM and JOIN (subqueries included), upper case, in order.
 QStringList TablesOf(const QString& sql);
 
+// sql with each table after FROM or JOIN that isTable accepts and that names no schema written
+// as schema.table.
+QString QualifyTables(const QString& sql, const QString& schema, bool (*isTable)(const QString&));
+
 // Empty when sql is a single read-only SELECT a client may send; otherwise why it is refused.
 // Comments are refused outright (one could hide a second statement from a reader that does not
 // parse them as the database does), and so are names the server keeps to itself.

@@ -73,6 +73,18 @@ TServerConfig TServerConfig::FromFile(const QString& path)
     c.Trace = boolValue(s, QStringLiteral("Login/Trace"), c.Trace);
     c.ListenAddress = s.value(QStringLiteral("Listen/Address"), c.ListenAddress).toString();
     c.ListenPort = intValue(s, QStringLiteral("Listen/Port"), c.ListenPort);
+    c.MaxConnections = intValue(s, QStringLiteral("Listen/MaxConnections"), c.MaxConnections);
+    c.MaxPerPeer = intValue(s, QStringLiteral("Listen/MaxPerPeer"), c.MaxPerPeer);
+    c.HelloSeconds = intValue(s, QStringLiteral("Listen/HelloSeconds"), c.HelloSeconds);
+    c.IdleMinutes = intValue(s, QStringLiteral("Listen/IdleMinutes"), c.IdleMinutes);
+    c.MaxRequestMB = intValue(s, QStringLiteral("Listen/MaxRequestMB"), c.MaxRequestMB);
+    c.HostWorkers = intValue(s, QStringLiteral("Listen/Workers"), c.HostWorkers);
+    c.QuerySeconds = intValue(s, QStringLiteral("Limits/QuerySeconds"), c.QuerySeconds);
+    c.MaxRows = intValue(s, QStringLiteral("Limits/MaxRows"), c.MaxRows);
+    c.MaxAnswerMB = intValue(s, QStringLiteral("Limits/MaxAnswerMB"), c.MaxAnswerMB);
+    c.ClientRole = s.value(QStringLiteral("Limits/ClientRole"), c.ClientRole).toString();
+    c.FailuresBeforeDelay = intValue(s, QStringLiteral("Login/FailuresBeforeDelay"), c.FailuresBeforeDelay);
+    c.MaxDelaySeconds = intValue(s, QStringLiteral("Login/MaxDelaySeconds"), c.MaxDelaySeconds);
     return c;
 }
 

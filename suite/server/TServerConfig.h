@@ -6,7 +6,10 @@
 //               Schema=<PG schema, created when missing>
 //   [Session]   LifetimeMinutes=480  RequireHandoff=false
 //   [Login]     DateFormat=dd/MM/yyyy  Workers=1  Trace=false
-//   [Listen]    Address=127.0.0.1  Port=7411
+//   [Listen]    Address=127.0.0.1  Port=7411  MaxConnections=128  MaxPerPeer=128
+//               HelloSeconds=30  IdleMinutes=480  MaxRequestMB=16  Workers=128
+//   [Limits]    QuerySeconds=120  MaxRows=2000000  MaxAnswerMB=1024  ClientRole=velmor_cliente
+//   [Login]     FailuresBeforeDelay=5  MaxDelaySeconds=30
 //
 // There is no built-in password: a PostgreSQL password comes from the file or from the
 // environment variable VELMOR_SERVER_DB_PASSWORD.
@@ -27,6 +30,25 @@ struct TServerConfig {
     bool Trace = false;
     QString ListenAddress = QStringLiteral("127.0.0.1");
     int ListenPort = 7411;
+    // The daemon's connections (TRemoteServerHost): how many, how many from one address, how
+    // long one may wait before its hello and stay idle, the largest request it may send, and
+    // the workers that run their requests.
+    int MaxConnections = 128;
+    int MaxPerPeer = 128;
+    int HelloSeconds = 30;
+    int IdleMinutes = 480;
+    int MaxRequestMB = 16;
+    int HostWorkers = 128;
+    // Every query's time and its answer's size. The defaults let a company's million posting
+    // lines through.
+    int QuerySeconds = 120;
+    int MaxRows = 2000000;
+    int MaxAnswerMB = 1024;
+    // PostgreSQL: the role client texts run under (created and granted at start).
+    QString ClientRole = QStringLiteral("velmor_cliente");
+    // Repeated failed logins of one user or from one address are answered ever more slowly.
+    int FailuresBeforeDelay = 5;
+    int MaxDelaySeconds = 30;
 
     bool IsPostgres() const;
 

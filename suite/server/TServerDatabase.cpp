@@ -2,7 +2,10 @@
 
 #include "rtl/DateTime.h"
 #include "rtl/Exception.h"
+#include "suite/server/ClientTables.h"
+#include "suite/server/ServerErrors.h"
 #include "suite/server/SqlText.h"
+#include "suite/server/TSqliteGuard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +15,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <atomic>
+#include <chrono>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -129,15 +134,16 @@ struct TServerDatabase::Statements {
         QSqlQuery query;
         bool prepared = false;
     };
-    std::unordered_map<QString, Entry> bySql;   // by the text as given; client texts vary, so bounded
+    std::unordered_map<QString, Entry> bySql;   // by the text as given; bounded all the same
 
-    Entry& of(const QString& sql)
+    // `sql` as the caller gives it (its tables name the answer's columns), `run` as it runs.
+    Entry& of(const QString& sql, const QString& run)
     {
         auto it = bySql.find(sql);
         if (it != bySql.end())
             return it->second;
         Entry e;
-        e.positional = sqltext::ToPositional(sql);
+        e.positional = sqltext::ToPositional(run);
         e.tables = sqltext::TablesOf(sql);
         if (bySql.size() >= 64)
             bySql.clear();
@@ -182,11 +188,13 @@ TServerDatabase::TServerDatabase(const TServerConfig& config)
                 Exec(QStringLiteral("SET search_path TO %1").arg(m_config.Schema));
             }
         } else {
+            m_guard = std::make_unique<TSqliteGuard>(db);
             Exec(QStringLiteral("PRAGMA journal_mode=WAL")).next();
             Exec(QStringLiteral("PRAGMA foreign_keys=ON"));
         }
         ensureSchema();
     } catch (...) {
+        m_guard.reset();
         QSqlDatabase::database(m_name, false).close();
         QSqlDatabase::removeDatabase(m_name);
         throw;
@@ -196,6 +204,7 @@ TServerDatabase::TServerDatabase(const TServerConfig& config)
 TServerDatabase::~TServerDatabase()
 {
     m_statements.reset();   // prepared queries go before their connection
+    m_guard.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();
@@ -214,12 +223,51 @@ void TServerDatabase::ensureSchema()
         for (const TTableDef& t : serverschema::Tables())
             for (const QString& sql : serverschema::CreateStatements(t, IsPostgres()))
                 Exec(sql);
+        if (IsPostgres())
+            ensureClientRole();
         Commit();
     } catch (...) {
         Rollback();
         throw;
     }
     g_schemaDone.insert(key);
+}
+
+// The role client texts run under: SELECT on the tables clients may read and nothing else, and
+// on the company tables only the rows of the companies of the user the session names. The
+// server's own user owns the tables, so the policies do not bind its own statements.
+void TServerDatabase::ensureClientRole()
+{
+    const QString role = m_config.ClientRole;
+    if (role.isEmpty())
+        return;
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!ident.match(role).hasMatch())
+        throw EDatabaseError(QStringLiteral("Nombre de rol no válido: \"%1\"").arg(role));
+    const QString schema = m_config.Schema.isEmpty() ? QStringLiteral("public") : m_config.Schema;
+    Exec(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 NOLOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN "
+                        "NULL; END $$").arg(role));
+    Exec(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(role));
+    Exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role));
+    Exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1.velmor_empresas_usuario() RETURNS SETOF SMALLINT "
+                        "LANGUAGE sql STABLE SECURITY DEFINER SET search_path = %1 AS "
+                        "'SELECT COD_EMPR FROM %2 WHERE UPPER(COD_USUA) = "
+                        "UPPER(current_setting(''velmor.usuario'', true))'")
+             .arg(schema, clienttables::RightsTable()));
+    Exec(QStringLiteral("REVOKE ALL ON FUNCTION %1.velmor_empresas_usuario() FROM PUBLIC").arg(schema));
+    Exec(QStringLiteral("GRANT EXECUTE ON FUNCTION %1.velmor_empresas_usuario() TO %2").arg(schema, role));
+    for (const TTableDef& t : serverschema::Tables())
+        Exec(QStringLiteral("REVOKE ALL ON %1.%2 FROM %3").arg(schema, t.Name, role));
+    for (const QString& t : clienttables::OpenTables())
+        Exec(QStringLiteral("GRANT SELECT ON %1.%2 TO %3").arg(schema, t, role));
+    for (const QString& t : clienttables::CompanyTables()) {
+        Exec(QStringLiteral("GRANT SELECT ON %1.%2 TO %3").arg(schema, t, role));
+        Exec(QStringLiteral("ALTER TABLE %1.%2 ENABLE ROW LEVEL SECURITY").arg(schema, t));
+        Exec(QStringLiteral("DROP POLICY IF EXISTS velmor_empresas ON %1.%2").arg(schema, t));
+        Exec(QStringLiteral("CREATE POLICY velmor_empresas ON %1.%2 FOR SELECT TO %3 "
+                            "USING (COD_EMPR IN (SELECT %1.velmor_empresas_usuario()))")
+                 .arg(schema, t, role));
+    }
 }
 
 QString TServerDatabase::EngineCode() const
@@ -248,6 +296,20 @@ QSqlDatabase TServerDatabase::Connection() const
 void TServerDatabase::fail(const QSqlQuery& q, const QString& sql) const
 {
     Q_UNUSED(sql);
+    if (m_guard) {
+        // The guard knows why SQLite stopped the statement better than its error text does.
+        if (!m_guard->Refusal().isEmpty())
+            throw EServerRefusal(m_guard->Refusal());
+        if (m_guard->TimedOut())
+            throw EServerRefusal(QStringLiteral("La consulta excedió el tiempo límite de %1 segundos").arg(m_config.QuerySeconds));
+        if (TSqliteGuard::StopRequested())
+            throw EServerRefusal(QStringLiteral("El servidor de aplicaciones se está deteniendo"));
+    }
+    if (IsPostgres() && q.lastError().nativeErrorCode() == QLatin1String("57014"))
+        throw EServerRefusal(QStringLiteral("La consulta excedió el tiempo límite de %1 segundos").arg(m_config.QuerySeconds));
+    if (IsPostgres() && q.lastError().nativeErrorCode() == QLatin1String("42501"))
+        throw EServerRefusal(QStringLiteral("La consulta lee algo que no está a su alcance: %1")
+                                 .arg(q.lastError().databaseText().trimmed()));
     QString why = q.lastError().databaseText();
     if (why.isEmpty())
         why = q.lastError().text();
@@ -277,69 +339,115 @@ QSqlQuery TServerDatabase::Exec(const QString& sql, const std::vector<TProviderP
     return q;
 }
 
+void TServerDatabase::beginClientQuery(bool client)
+{
+    const std::chrono::milliseconds limit(qint64(qMax(0, m_config.QuerySeconds)) * 1000);
+    if (IsPostgres()) {
+        if (!client)
+            return;
+        Begin();
+        Exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        // A client's query may not hold the server for ever.
+        if (limit.count() > 0)
+            Exec(QStringLiteral("SET LOCAL statement_timeout = %1").arg(limit.count()));
+        if (!m_config.ClientRole.isEmpty()) {
+            Exec(QStringLiteral("SELECT set_config('velmor.usuario', :PST_USUA, true)"),
+                 {{QStringLiteral("PST_USUA"), ftString, Variant(m_scopeUser)}}).next();
+            Exec(QStringLiteral("SET LOCAL ROLE %1").arg(m_config.ClientRole));
+        }
+        return;
+    }
+    // No PRAGMA query_only: in client mode the authorizer refuses every write itself.
+    m_guard->Begin(limit, client);
+}
+
+const QString& TServerDatabase::qualified(const QString& sql)
+{
+    auto it = m_qualified.find(sql);
+    if (it == m_qualified.end())
+        it = m_qualified.insert(sql, sqltext::QualifyTables(sql, QStringLiteral("main"), clienttables::IsCompanyTable));
+    return *it;
+}
+
+void TServerDatabase::endClientQuery(bool client, bool ok)
+{
+    if (IsPostgres()) {
+        if (!client)
+            return;
+        if (ok)
+            Commit();
+        else
+            Rollback();
+        return;
+    }
+    m_guard->End();
+}
+
+namespace {
+
+// What a value holds in an answer, near enough to bound it.
+qint64 sizeOf(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QString: return 16 + 2 * qint64(static_cast<const QString*>(v.constData())->size());
+    case QMetaType::QByteArray: return 16 + qint64(static_cast<const QByteArray*>(v.constData())->size());
+    default: return 16;
+    }
+}
+
+} // namespace
+
 TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TProviderParam>& values, bool readOnly)
 {
-    if (readOnly) {
-        if (IsPostgres()) {
-            Begin();
-            Exec(QStringLiteral("SET TRANSACTION READ ONLY"));
-            // A client's query may not hold the server for ever.
-            Exec(QStringLiteral("SET LOCAL statement_timeout = '120s'"));
-        } else {
-            Exec(QStringLiteral("PRAGMA query_only = 1"));
-        }
-    }
-    auto done = [&](bool ok) {
-        if (!readOnly)
-            return;
-        if (IsPostgres()) {
-            if (ok)
-                Commit();
-            else
-                Rollback();
-        } else {
-            QSqlQuery(Connection()).exec(QStringLiteral("PRAGMA query_only = 0"));
-        }
-    };
+    if (IsPostgres() && readOnly && !m_config.ClientRole.isEmpty() && m_scopeUser.isEmpty())
+        throw EServerRefusal(QStringLiteral("La consulta del cliente necesita una sesión con usuario"));
+    beginClientQuery(readOnly);
+    const qint64 maxRows = m_config.MaxRows > 0 ? m_config.MaxRows : std::numeric_limits<qint64>::max();
+    const qint64 maxBytes = m_config.MaxAnswerMB > 0 ? qint64(m_config.MaxAnswerMB) * 1024 * 1024
+                                                     : std::numeric_limits<qint64>::max();
     TProviderResult result;
     try {
-        if (!m_statements)
-            m_statements = std::make_unique<Statements>();
-        Statements::Entry& statement = m_statements->of(sql);
-        const sqltext::TPositional& p = statement.positional;
+        // The server's own statements read the company tables themselves, not the session's
+        // views: their company is checked before they run, and a view costs every statement.
+        // They are few and run for every line of a report, so each is prepared once and kept;
+        // a client's text goes through Exec each time, under the client's guard.
         std::optional<QSqlQuery> fresh;
+        Statements::Entry* statement = nullptr;
+        if (!readOnly) {
+            if (!m_statements)
+                m_statements = std::make_unique<Statements>();
+            statement = &m_statements->of(sql, IsPostgres() ? sql : qualified(sql));
+        }
         // The kept query, unless a caller still reads it.
-        const bool keep = !p.Names.isEmpty() && !statement.query.isActive();
-        if (!keep)
-            fresh.emplace(Connection());
-        QSqlQuery& q = keep ? statement.query : *fresh;
-        if (keep && !statement.prepared)
-            q = QSqlQuery(Connection());
-        q.setForwardOnly(true);
-        if (p.Names.isEmpty()) {
-            if (!q.exec(p.Sql))
-                fail(q, sql);
+        const bool keep = statement && !statement->positional.Names.isEmpty() && !statement->query.isActive();
+        if (!keep) {
+            fresh.emplace(Exec(!readOnly && !IsPostgres() ? qualified(sql) : sql, values));
         } else {
-            if ((!keep || !statement.prepared) && !q.prepare(p.Sql))
-                fail(q, sql);
-            if (keep)
-                statement.prepared = true;
+            const sqltext::TPositional& p = statement->positional;
+            if (!statement->prepared) {
+                statement->query = QSqlQuery(Connection());
+                statement->query.setForwardOnly(true);
+                if (!statement->query.prepare(p.Sql))
+                    fail(statement->query, sql);
+                statement->prepared = true;
+            }
             for (int i = 0; i < p.Names.size(); ++i) {
                 const TProviderParam* v = findValue(values, p.Names[i]);
                 if (!v)
                     throw EDatabaseError(QStringLiteral("Falta el valor del parámetro \"%1\"").arg(p.Names[i]));
-                q.bindValue(i, ToSql(v->Value, v->Type));
+                statement->query.bindValue(i, ToSql(v->Value, v->Type));
             }
-            if (!q.exec())
-                fail(q, sql);
+            if (!statement->query.exec())
+                fail(statement->query, sql);
         }
+        QSqlQuery& q = keep ? statement->query : *fresh;
         // Done with the rows (or failed): the statement lets its read go.
         struct Finish {
             QSqlQuery& q;
             ~Finish() { q.finish(); }
         } finish{q};
         const QSqlRecord rec = q.record();
-        const QStringList& tables = statement.tables;
+        const QStringList tables = statement ? statement->tables : sqltext::TablesOf(sql);
         struct Col {
             TColumnKind kind;
             bool known;
@@ -367,11 +475,16 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
             }
             result.Columns.push_back(c);
         }
+        qint64 bytes = 0;
         while (q.next()) {
+            // Counted as they come, so an answer too large never gets built.
+            if (qint64(result.Rows.size()) >= maxRows)
+                throw EServerRefusal(QStringLiteral("La respuesta excede el límite de %1 filas").arg(maxRows));
             std::vector<Variant> row;
             row.reserve(cols.size());
             for (int i = 0; i < int(cols.size()); ++i) {
                 const QVariant v = q.value(i);
+                bytes += sizeOf(v);
                 Col& c = cols[size_t(i)];
                 if (!c.known && !v.isNull()) {
                     c.kind = kindOfMetaType(v.metaType().id());
@@ -380,8 +493,14 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
                 }
                 row.push_back(FromSql(v, c.kind));
             }
+            if (bytes > maxBytes)
+                throw EServerRefusal(QStringLiteral("La respuesta excede el límite de %1 MB").arg(m_config.MaxAnswerMB));
             result.Rows.push_back(std::move(row));
         }
+        // A statement that stops part way (interrupted, refused, failed) is a failure, not a
+        // shorter answer.
+        if (q.lastError().isValid())
+            fail(q, sql);
         // Text of unknown width: as wide as its longest value.
         for (size_t i = 0; i < cols.size(); ++i) {
             TProviderColumn& c = result.Columns[i];
@@ -394,11 +513,33 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
             }
         }
     } catch (...) {
-        done(false);
+        endClientQuery(readOnly, false);
         throw;
     }
-    done(true);
+    endClientQuery(readOnly, true);
     return result;
+}
+
+void TServerDatabase::ScopeToUser(const QString& user)
+{
+    if (IsPostgres()) {
+        m_scopeUser = user;
+        return;
+    }
+    // The session's companies as they stand at login, beside the tables under whose names the
+    // views show only their rows. "+COD_EMPR" keeps SQLite from reading a whole company's
+    // lines through the company index (a scan is faster there); a condition of the text on the
+    // column still uses it.
+    Exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(clienttables::ScopeTable()));
+    Exec(QStringLiteral("CREATE TEMP TABLE %1 (COD_EMPR INTEGER PRIMARY KEY)").arg(clienttables::ScopeTable()));
+    Exec(QStringLiteral("INSERT INTO temp.%1 SELECT DISTINCT COD_EMPR FROM main.%2 WHERE UPPER(COD_USUA) = UPPER(:PST_USUA)")
+             .arg(clienttables::ScopeTable(), clienttables::RightsTable()),
+         {{QStringLiteral("PST_USUA"), ftString, Variant(user)}});
+    for (const QString& t : clienttables::CompanyTables()) {
+        Exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(t));
+        Exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%1 WHERE +COD_EMPR IN (SELECT COD_EMPR FROM temp.%2)")
+                 .arg(t, clienttables::ScopeTable()));
+    }
 }
 
 void TServerDatabase::Begin()

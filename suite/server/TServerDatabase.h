@@ -9,11 +9,14 @@
 #include "suite/server/TServerConfig.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
 #include <vector>
+
+class TSqliteGuard;
 
 class TServerDatabase {
 public:
@@ -36,9 +39,16 @@ public:
     // regard to case). Returns the query before its first row. Raises EDatabaseError.
     QSqlQuery Exec(const QString& sql, const std::vector<TProviderParam>& values = {});
     // Runs a query and returns its rows with declared columns: a column of a table of the
-    // statement takes the table's kind and size. readOnly runs it where the database refuses
-    // any write (a client's text).
+    // statement takes the table's kind and size. readOnly runs it as a client's text: where the
+    // database refuses any write and lets it read only what clients may (clienttables), within
+    // the company scope of ScopeToUser. Every query has the configured time limit, and its
+    // answer the row and byte limits, counted while reading; past one it raises EServerRefusal.
     TProviderResult Select(const QString& sql, const std::vector<TProviderParam>& values, bool readOnly);
+
+    // From now on this connection sees the company tables with the rows of user's companies
+    // only (SQLite: temporary views under their names; PostgreSQL: the client role's row
+    // policies, keyed on the user set here).
+    void ScopeToUser(const QString& user);
 
     void Begin();
     void Commit();
@@ -58,7 +68,15 @@ private:
     void ensureSchema();
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
+    void ensureClientRole();
+    void beginClientQuery(bool client);
+    void endClientQuery(bool client, bool ok);
+    const QString& qualified(const QString& sql);   // the server's statement, on main's tables
+
     TServerConfig m_config;
     QString m_name;   // the Qt connection's name
+    std::unique_ptr<TSqliteGuard> m_guard;   // SQLite only
+    QString m_scopeUser;                      // PostgreSQL: the user client queries run for
+    QHash<QString, QString> m_qualified;      // statements already qualified
     std::unique_ptr<Statements> m_statements;   // Select's statements, prepared once each
 };

@@ -7,10 +7,14 @@
 #include "suite/server/ServerProviders.h"
 #include "suite/server/ServerSecurity.h"
 #include "suite/server/SqlText.h"
+#include "suite/server/TLoginThrottle.h"
 #include "suite/server/TServerDatabase.h"
+#include "suite/server/TSqliteGuard.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <thread>
 
 namespace {
 
@@ -49,6 +53,25 @@ const QString kDeletions[] = {
                    "     (UPPER (COD_USUA) = UPPER (:PST_COD_USUA)) AND        (UPPER (COD_PROG) = UPPER "
                    "(:PST_COD_PROG)) "),
 };
+
+// A hash of no one's password, checked when the user is unknown so that both refusals cost the
+// same.
+const QString& dummyHash()
+{
+    static const QString hash = serversecurity::HashPassword(serversecurity::NewSessionDatum());
+    return hash;
+}
+
+// Whether a request parameter carries a company code or a user code (by the suite's naming).
+bool namesCompany(const QString& param)
+{
+    return param.contains(QLatin1String("EMPR"), Qt::CaseInsensitive);
+}
+
+bool namesUser(const QString& param)
+{
+    return param.endsWith(QLatin1String("COD_USUA"), Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -113,11 +136,24 @@ int TVNmZalpoServer::menuLogin(std::vector<Variant>& a)
     QSqlQuery q = db.Exec(QStringLiteral("SELECT COD_USUA, PAS_HASH, IND_BLOQ, MEN_BLOQ FROM GN_USUAR "
                                          "WHERE UPPER(COD_USUA) = UPPER(:PST_USUA)"),
                           {text("PST_USUA", user)});
-    // One answer for an unknown user and a wrong password: the reason is not told apart.
-    if (!q.next() || !serversecurity::VerifyPassword(password, q.value(1).toString())) {
+    // One answer, in the same time, for an unknown user and a wrong password: an unknown user's
+    // password is checked against a dummy hash.
+    const bool known = q.next();
+    const bool verified = serversecurity::VerifyPassword(password, known ? q.value(1).toString() : dummyHash()) && known;
+    const QString place = db.IsPostgres() ? m_config.Host + QLatin1Char('/') + m_config.Database + QLatin1Char('/') + m_config.Schema
+                                          : QFileInfo(m_config.Database).absoluteFilePath();
+    const QString userKey = TLoginThrottle::UserKey(place, user);
+    if (!verified) {
+        const QString peerKey = TLoginThrottle::PeerKey(place, PeerAddress());
+        const std::chrono::milliseconds hold = TLoginThrottle::Instance().Fail(
+            userKey, peerKey, m_config.FailuresBeforeDelay, std::chrono::seconds(qMax(0, m_config.MaxDelaySeconds)));
+        // Held in short steps, so that a stopping daemon is not kept waiting.
+        for (auto left = hold; left.count() > 0 && !TSqliteGuard::StopRequested(); left -= std::chrono::milliseconds(50))
+            std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(50)));
         a[3] = Variant(QStringLiteral("Usuario o contraseña incorrectos"));
         return 1;
     }
+    TLoginThrottle::Instance().Succeed(userKey);
     const QString code = q.value(0).toString();
     if (q.value(2).toString().trimmed() == QLatin1String("S")) {
         const QString why = q.value(3).toString().trimmed();
@@ -161,8 +197,10 @@ int TVNmZalpoServer::programLogin(std::vector<Variant>& a)
     QSqlQuery u = db.Exec(QStringLiteral("SELECT COD_USUA, TIP_USUA, IND_BLOQ, MEN_BLOQ FROM GN_USUAR "
                                          "WHERE UPPER(COD_USUA) = UPPER(:PST_USUA)"),
                           {text("PST_USUA", user)});
+    // An unknown user gets the answer of a datum not issued to it: the answer lists no users.
+    const QString notIssued = QStringLiteral("El dato de sesión no fue emitido por el menú para el usuario \"%1\"");
     if (user.isEmpty() || !u.next())
-        return refuse(QStringLiteral("El usuario \"%1\" no existe").arg(user));
+        return refuse(notIssued.arg(user));
     const QString code = u.value(0).toString();
     const QString type = u.value(1).toString().trimmed();
     const bool userBlocked = u.value(2).toString().trimmed() == QLatin1String("S");
@@ -172,7 +210,7 @@ int TVNmZalpoServer::programLogin(std::vector<Variant>& a)
     QSqlQuery s = db.Exec(QStringLiteral("SELECT RMT_SESI, COD_USUA, FEC_VENC FROM GN_SESIO WHERE HAS_DATO = :PST_HASH"),
                           {text("PST_HASH", serversecurity::DatumHash(datum))});
     if (datum.isEmpty() || !s.next() || s.value(1).toString().compare(code, Qt::CaseInsensitive) != 0)
-        return refuse(QStringLiteral("El dato de sesión no fue emitido por el menú para el usuario \"%1\"").arg(code));
+        return refuse(notIssued.arg(code));
     const int session = s.value(0).toInt();
     if (TServerDatabase::FromSql(s.value(2), TColumnKind::DateTime).ToDate() < Now())
         return refuse(QStringLiteral("La sesión del menú ha expirado; ingrese de nuevo por el menú"));
@@ -239,6 +277,10 @@ int TVNmZalpoServer::programLogin(std::vector<Variant>& a)
     // A blocked session gets its answer (the module shows why) but no access.
     if (userBlocked || programBlocked)
         return 0;
+    db.ScopeToUser(code);
+    m_companies.clear();
+    for (const QString& c : codes.Items())
+        m_companies.insert(c.toInt());
     m_loggedIn = true;
     m_user = code;
     m_program = programCode;
@@ -306,8 +348,10 @@ int TVNmZalpoServer::ejecutarSQL(std::vector<Variant>& a)
     if (in.Count() != positional.Names.size() + 1)
         return refuse(QStringLiteral("La sentencia espera %1 valores y recibió %2").arg(positional.Names.size()).arg(in.Count() - 1));
     Params values;
+    // The deletions are the session user's own: whatever user the request names.
     for (int i = 0; i < positional.Names.size(); ++i)
-        values.push_back({positional.Names[i], ftUnknown, element(in, i + 1)});
+        values.push_back({positional.Names[i], ftUnknown,
+                          namesUser(positional.Names[i]) ? Variant(m_user) : element(in, i + 1)});
     try {
         const int company = element(in, 1).ToInt();
         if (!userHasCompany(company))
@@ -385,7 +429,8 @@ int TVNmZalpoServer::execRemoteFunction(std::vector<Variant>& a)
         }
         QSqlQuery q = Database().Exec(QStringLiteral("SELECT NOM_EMPR FROM GN_EMPRE WHERE COD_EMPR = :PIN_EMPR"),
                                       {integer("PIN_EMPR", company)});
-        if (!q.next()) {
+        // A company outside the user's rights is as unknown as one that does not exist.
+        if (!q.next() || !userHasCompany(company)) {
             a[3] = Variant(QStringLiteral("La empresa %1 no existe").arg(company));
             return 1;
         }
@@ -466,9 +511,35 @@ TProviderResult TVNmZalpoServer::Provide(const TProviderRequest& request)
     } else if (sql.isEmpty()) {
         throw EServerRefusal(QStringLiteral("El proveedor \"%1\" necesita el texto de la consulta").arg(def->Name));
     }
+    // No answer holds rows of a company outside the user's rights, and a per-user look-up is
+    // the session user's, whatever the request names.
+    auto requireCompany = [&](const Variant& v) {
+        if (v.IsEmptyOrNull())
+            return;
+        int company = 0;
+        try {
+            company = v.ToInt();
+        } catch (const Exception&) {
+            throw EServerRefusal(QStringLiteral("El proveedor \"%1\" recibió una empresa que no es un número: \"%2\"")
+                                     .arg(def->Name, v.ToString()));
+        }
+        if (!m_companies.count(company))
+            throw EServerRefusal(QStringLiteral("El usuario \"%1\" no tiene permisos para la empresa %2").arg(m_user).arg(company));
+    };
+    if (request.Company)
+        requireCompany(Variant(request.Company));
+    else if (!client && def->Statement.contains(QLatin1String("SRV_COD_EMPR"), Qt::CaseInsensitive))
+        requireCompany(Variant(m_company));   // a user without companies has none to read
     Params values;
     values.push_back({QStringLiteral("SRV_COD_EMPR"), ftSmallint, Variant(qint16(request.Company ? request.Company : m_company))});
-    for (const TProviderParam& p : request.Params)
+    for (const TProviderParam& p : request.Params) {
+        if (namesUser(p.Name)) {
+            values.push_back({p.Name, p.Type, Variant(m_user)});
+            continue;
+        }
+        if (namesCompany(p.Name))
+            requireCompany(p.Value);
         values.push_back(p);
+    }
     return Database().Select(sql, values, client);
 }

@@ -30,6 +30,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <set>
 
 class TServerDatabase;
 
@@ -86,4 +87,5 @@ private:
     int m_company = 0;
     int m_session = 0;
     std::map<QString, int> m_providerRequests;
+    std::set<int> m_companies;   // the user's companies at login: what provider requests may name
 };

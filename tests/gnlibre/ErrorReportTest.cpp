@@ -232,14 +232,16 @@ TEST_F(ErrorReportTest, ClearingASessionsLogGoesThroughTheServer)
         q.next();
         return q.value(0).toInt();
     };
+    // The server deletes only the session user's lines, whatever user the call names.
     {
         TServerDatabase db(m_config);
+        db.Exec(QStringLiteral("UPDATE GN_DLOGE SET COD_USUA = 'DEMO' WHERE RMT_LOGP = %1").arg(kSession));
         db.Exec(QStringLiteral("INSERT INTO GN_LOGPR (COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG, ACT_USUA, ACT_HORA, ACT_ESTA) "
-                               "VALUES (%1, %2, 'ADMIN', 'NMZALPO', 'ADMIN', '2026-01-05 10:00:00', 'A')")
+                               "VALUES (%1, %2, 'DEMO', 'NMZALPO', 'DEMO', '2026-01-05 10:00:00', 'A')")
                     .arg(m_company).arg(kSession));
     }
     const QString logpr = QStringLiteral("SELECT COUNT(*) FROM GN_LOGPR WHERE RMT_LOGP = %1").arg(kSession);
-    m_dtm->LimpiarLogErrores(m_conn.get(), qint16(m_company), kSession, QStringLiteral(" admin "), QStringLiteral("nmzalpo "));
+    m_dtm->LimpiarLogErrores(m_conn.get(), qint16(m_company), kSession, QStringLiteral(" demo "), QStringLiteral("nmzalpo "));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GN_DLOGE WHERE RMT_LOGP = %1").arg(kSession)), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GN_DLOGE WHERE RMT_LOGP = %1").arg(kSession + 1)), 1);
     EXPECT_EQ(count(logpr), 0);
@@ -248,12 +250,12 @@ TEST_F(ErrorReportTest, ClearingASessionsLogGoesThroughTheServer)
     {
         TServerDatabase db(m_config);
         db.Exec(QStringLiteral("INSERT INTO GN_LOGPR (COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG, ACT_USUA, ACT_HORA, ACT_ESTA) "
-                               "VALUES (%1, %2, 'ADMIN', 'NMZALPO', 'ADMIN', '2026-01-05 10:00:00', 'A')")
+                               "VALUES (%1, %2, 'DEMO', 'NMZALPO', 'DEMO', '2026-01-05 10:00:00', 'A')")
                     .arg(m_company).arg(kSession));
         db.Exec(QStringLiteral("ALTER TABLE GN_DLOGE RENAME TO GN_DLOGE_X"));
     }
     try {
-        m_dtm->LimpiarLogErrores(m_conn.get(), qint16(m_company), kSession, QStringLiteral("ADMIN"), QStringLiteral("NMZALPO"));
+        m_dtm->LimpiarLogErrores(m_conn.get(), qint16(m_company), kSession, QStringLiteral("DEMO"), QStringLiteral("NMZALPO"));
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Error al Borrar el Detalle del Log de Errores: ")))

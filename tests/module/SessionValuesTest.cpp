@@ -1,5 +1,6 @@
 #include "module/UPARAREP.h"
 #include "report/UNmZALPO.h"
+#include "vcl/ResourceLoader.h"
 #include "vcl/TForm.h"
 #include "vcl/TSizeConstraints.h"
 
@@ -7,7 +8,8 @@
 
 TEST(BaseWindow, ResizeSetsOnlyTheMaximumSizes)
 {
-    std::unique_ptr<TFrmNmTovex> form(TForm::Create<TFrmNmTovex>(nullptr));
+    // From its resources only: shown, the window would start a session.
+    std::unique_ptr<TFrmNmTovex> form(CreateFromResource<TFrmNmTovex>(nullptr));
     const int minH = form->Constraints()->MinHeight(), minW = form->Constraints()->MinWidth();
     form->CambiarTamano(600, 800);
     EXPECT_EQ(form->Constraints()->MaxHeight(), 582);

@@ -12,6 +12,7 @@
 #include "report/TfrxPDFExport.h"
 #include "report/TfrxPreviewForm.h"
 #include "report/TfrxReport.h"
+#include "report/RNmRTerc.h"
 #include "report/UNmRMenu.h"
 #include "rtl/FormatFloat.h"
 #include "rtl/FormatSettings.h"
@@ -65,6 +66,8 @@ protected:
         dtm->QryGnEmpre->ParamByName(QStringLiteral("PSM_COD_EMPR")).SetAsSmallInt(1);
         dtm->QryGnEmpre->Open();
         menu = TForm::Create<TFrmMenu>(nullptr);
+        // The by-counterparty report gives this legacy layout the printer's orientation.
+        tercero.reset(TForm::Create<TRptNmTercero>(nullptr));
         savedSettings = FormatSettings();
         gStSqlMovto = movto().CommandText();
         pdfFile = QDir(testsupport::freshDir(servertest::testKey() + QStringLiteral(".pdf"))).filePath(QStringLiteral("reporte.pdf"));
@@ -74,6 +77,7 @@ protected:
         SetModalHook({});
         Application()->SetOnException({});
         FormatSettings() = savedSettings;
+        tercero.reset();
         delete menu;
         menu = nullptr;
         delete dtm;
@@ -176,6 +180,7 @@ protected:
     TServerConfig config;
     TDtmGnLibre* libre = nullptr;
     TFrmMenu* menu = nullptr;
+    std::unique_ptr<TRptNmTercero> tercero;
     TDtmNmTovex* dtm = nullptr;
     std::unique_ptr<TTstNmTovexHost> host;
     SDCOMConnection* conn = nullptr;

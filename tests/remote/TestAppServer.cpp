@@ -4,11 +4,39 @@
 #include "rtl/Exception.h"
 
 #include <QStringList>
+#include <condition_variable>
+#include <mutex>
 
 namespace remotetest {
 
 namespace {
+std::mutex g_gateMutex;
+std::condition_variable g_gate;
+bool g_gateOpen = true;
+int g_waiters = 0;
+
 const TServerRegistration registration(ProgId, ClassId, [] { return std::make_unique<TestAppServer>(); });
+}
+
+void CloseGate()
+{
+    std::lock_guard lock(g_gateMutex);
+    g_gateOpen = false;
+}
+
+void OpenGate()
+{
+    {
+        std::lock_guard lock(g_gateMutex);
+        g_gateOpen = true;
+    }
+    g_gate.notify_all();
+}
+
+int WaitersAtGate()
+{
+    std::lock_guard lock(g_gateMutex);
+    return g_waiters;
 }
 
 TProviderResult ItemsTable()
@@ -50,6 +78,13 @@ TestAppServer::TestAppServer()
     });
     RegisterMethod(QStringLiteral("Fail"), 1, [](std::vector<Variant>& args) -> int {
         throw EConvertError(args[0].ToString());
+    });
+    RegisterMethod(QStringLiteral("Wait"), 0, [](std::vector<Variant>&) {
+        std::unique_lock lock(g_gateMutex);
+        ++g_waiters;
+        g_gate.wait(lock, [] { return g_gateOpen; });
+        --g_waiters;
+        return 0;
     });
     RegisterMethod(QStringLiteral("Counter"), 0, [this](std::vector<Variant>&) { return ++m_calls; });
     // Answers text of the given length: a reply as large as the caller likes.

@@ -17,6 +17,12 @@ private:
     int m_calls = 0;   // the session: counts Counter calls on this connection
 };
 
+// A gate the "Wait" method blocks on until it opens: a request that runs as long as a test
+// likes. WaitersAtGate tells how many calls are inside.
+void CloseGate();
+void OpenGate();
+int WaitersAtGate();
+
 // The in-memory table behind provider "DtsPItems": COD smallint, NOM fixed text 20,
 // FEC date-time, VAL float, IMG blob (Null on the second row).
 TProviderResult ItemsTable();

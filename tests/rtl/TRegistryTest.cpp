@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -147,4 +148,58 @@ TEST_F(Registry, DamagedFileIsAnErrorAndIsNotOverwritten)
     EXPECT_THROW(reg.WriteString(q("V"), q("x")), ERegistryException);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{ not json"));
+}
+
+// The session handoff's read-and-clear: one step under the store's lock.
+TEST_F(Registry, TakeStringReadsAndClearsInOneStep)
+{
+    TRegistry host;
+    ASSERT_TRUE(host.OpenKey(q("VuDurIderEdo"), true));
+    host.WriteString(q("CusVerV"), q("token-9"));
+
+    TRegistry reg(0xF013F);
+    ASSERT_TRUE(reg.OpenKey(q("vudurideredo"), false));
+    EXPECT_EQ(reg.TakeString(q("cusverv")), q("token-9"));
+    EXPECT_EQ(reg.ReadString(q("CusVerV")), QString());
+    EXPECT_EQ(reg.TakeString(q("CusVerV")), QString());   // taken once
+
+    // An absent value comes back empty and is written empty.
+    EXPECT_EQ(reg.TakeString(q("Otro")), QString());
+    EXPECT_TRUE(reg.ValueExists(q("Otro")));
+    TStringList names;
+    reg.GetValueNames(names);
+    EXPECT_EQ(names.Count(), 2);   // CusVerV kept its spelling: no second value
+}
+
+TEST_F(Registry, TakeStringNeedsBothAccessesAndFailsOnAHeldLockWithoutClearing)
+{
+    TRegistry host;
+    ASSERT_TRUE(host.OpenKey(q("K"), true));
+    host.WriteString(q("V"), q("secreto"));
+
+    TRegistry readOnly;
+    ASSERT_TRUE(readOnly.OpenKeyReadOnly(q("K")));
+    try {
+        readOnly.TakeString(q("V"));
+        ADD_FAILURE() << "no error";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), q("Failed to set data for 'V'"));
+    }
+
+    const int saved = TRegistry::LockTimeout();
+    TRegistry::SetLockTimeout(50);
+    {
+        QLockFile other(TRegistry::StorageFile() + q(".lock"));   // another writer holds the store
+        ASSERT_TRUE(other.tryLock(0));
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(q("K"), false));
+        EXPECT_THROW(reg.TakeString(q("V")), ERegistryException);
+        EXPECT_THROW(reg.WriteString(q("V"), q("x")), ERegistryException);
+        EXPECT_THROW(reg.DeleteValue(q("V")), ERegistryException);   // not a silent false
+    }
+    TRegistry::SetLockTimeout(saved);
+    TRegistry after;
+    ASSERT_TRUE(after.OpenKey(q("K"), false));
+    EXPECT_EQ(after.ReadString(q("V")), q("secreto"));
+    EXPECT_EQ(after.TakeString(q("V")), q("secreto"));
 }

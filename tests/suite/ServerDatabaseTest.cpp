@@ -38,6 +38,7 @@ TEST(ServerDatabaseTest, ExpressionColumnsTakeTheTypeOfTheirValues)
 {
     const TServerConfig config = freshServer(1, 30);
     TServerDatabase db(config);
+    db.ScopeToUser(QStringLiteral("DEMO"));   // a client's text reads company tables only in a scope
     const TProviderResult r = db.Select(
         QStringLiteral("SELECT COUNT(*) AS CONTEO, SUM(VAL_TRAN) AS TOTAL, MAX(OBS_ERVA) AS ULTIMA, COD_EMPR FROM NM_SAPMC "
                        "WHERE COD_EMPR = :E GROUP BY COD_EMPR"),

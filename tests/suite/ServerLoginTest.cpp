@@ -60,8 +60,8 @@ class ServerLoginRefusalTest : public ServerPathTest {};
 TEST_P(ServerLoginRefusalTest, RefusesWithResultOneAndAReason)
 {
     const RefusalRow rows[] = {
-        {"unknown user", "NADIE", "DEMO", false, "VNmZalpo", "El usuario \"NADIE\" no existe"},
-        {"empty user", "", "DEMO", false, "VNmZalpo", "El usuario \"\" no existe"},
+        {"unknown user", "NADIE", "DEMO", false, "VNmZalpo", "El dato de sesión no fue emitido por el menú para el usuario \"NADIE\""},
+        {"empty user", "", "DEMO", false, "VNmZalpo", "El dato de sesión no fue emitido por el menú para el usuario \"\""},
         {"datum never issued", "DEMO", nullptr, false, "VNmZalpo",
          "El dato de sesión no fue emitido por el menú para el usuario \"DEMO\""},
         {"datum of another user", "CONTADOR", "DEMO", false, "VNmZalpo",

@@ -141,9 +141,10 @@ TEST_F(ServerPostgresTest, ServesTheModuleAsOnSQLite)
         grouped.Open();
         EXPECT_GT(grouped.RecordCount(), 0);
 
-        // What the keyword check lets through still runs where nothing may be written.
+        // What the keyword check lets through still runs under the client role, which may not
+        // touch a sequence.
         for (const auto& [text, why] : {std::pair{"DELETE FROM NM_SAPMC", "Solo se admite una consulta SELECT"},
-                                        std::pair{"SELECT nextval('gn_dloge_rmt_erro_seq')", "read-only transaction"}}) {
+                                        std::pair{"SELECT nextval('gn_dloge_rmt_erro_seq')", "permission denied for sequence"}}) {
             SClientDataSet bad(nullptr);
             bad.SetRemoteServer(&conn);
             bad.SetProviderName(QStringLiteral("DtsPTemporal"));
@@ -176,6 +177,40 @@ TEST_F(ServerPostgresTest, ServesTheModuleAsOnSQLite)
             out, error{QString()};
     EXPECT_EQ(conn.AppServer().Invoke(QStringLiteral("EjecutarSQL"), in, out, error), 0) << error.ToString().toStdString();
     EXPECT_EQ(count(m_config, QStringLiteral("SELECT COUNT(*) FROM GN_LOGPR")), 0);
+}
+
+TEST_F(ServerPostgresTest, ClientTextsRunUnderTheClientRoleWithTheUsersCompaniesOnly)
+{
+    exec(m_config, QStringLiteral("DELETE FROM GN_UEMPR WHERE COD_USUA = 'DEMO' AND COD_EMPR <> 1"));
+    SDCOMConnection conn(nullptr);
+    conn.SetServerName(QString::fromLatin1(TVNmZalpoServer::ProgId));
+    conn.Open();
+    login(conn.AppServer());
+    auto open = [&](const QString& text) {
+        SClientDataSet ds(nullptr);
+        ds.SetRemoteServer(&conn);
+        ds.SetProviderName(QStringLiteral("DtsPTemporal"));
+        ds.SetCommandText(text);
+        try {
+            ds.Open();
+        } catch (const EDatabaseError& e) {
+            return e.Message();
+        }
+        return QString::number(ds.RecordCount());
+    };
+    // Tables the role was not granted: the database refuses, whatever the spelling.
+    for (const char* text : {"SELECT COD_USUA, PAS_HASH FROM \"gn_usuar\"", "SELECT * FROM \"gn_sesio\"",
+                             "SELECT * FROM \"gn_uempr\"", "SELECT * FROM \"gn_notas\""}) {
+        const QString why = open(QString::fromLatin1(text));
+        EXPECT_TRUE(why.startsWith(QStringLiteral("La consulta lee algo que no está a su alcance")) ||
+                    why.contains(QStringLiteral("no está a su alcance")))
+            << text << ": " << why.toStdString();
+    }
+    // A text with no company condition sees company 1 only.
+    EXPECT_EQ(open(QStringLiteral("SELECT COD_EMPR FROM NM_SAPMC")),
+              QString::number(count(m_config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC WHERE COD_EMPR = 1"))));
+    EXPECT_EQ(open(QStringLiteral("SELECT COD_EMPR FROM GN_EMPRE")), QStringLiteral("1"));
+    EXPECT_EQ(open(QStringLiteral("SELECT NOM_PAIS FROM GN_PAISE WHERE COD_PAIS = 169")), QStringLiteral("1"));
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(ApplicationGuard, HandlerExceptionsGoToOnException)
         {"platform", [] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); },
          QStringLiteral("EConvertError"), QStringLiteral("'x' is not a valid integer value"), false},
         {"std", [] { throw std::runtime_error("disk full"); }, QStringLiteral("Exception"), QStringLiteral("disk full"), false},
+        {"out of memory", [] { throw std::bad_alloc(); }, QStringLiteral("EOutOfMemory"), QStringLiteral("Out of memory"), false},
         {"no object", [] { throw 42; }, QString(), QString(), true},
     };
     for (const Row& r : rows) {

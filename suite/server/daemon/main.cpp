@@ -7,6 +7,7 @@
 #include "suite/server/ServerCommandLine.h"
 #include "suite/server/TServerConfig.h"
 #include "suite/server/TServerDatabase.h"
+#include "suite/server/TSqliteGuard.h"
 #include "suite/server/TVNmZalpoServer.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,8 @@ int g_signalFd[2] = {-1, -1};
 
 void onSignal(int)
 {
+    // Running queries end now; the event loop then stops the host.
+    TSqliteGuard::RequestStop();
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalFd[0], &c, 1);
 }
@@ -60,6 +63,12 @@ int main(int argc, char** argv)
         if (address.isNull())
             throw EConvertError(QStringLiteral("Dirección no válida: \"%1\"").arg(config.ListenAddress));
         TRemoteServerHost host;
+        host.SetMaxConnections(config.MaxConnections);
+        host.SetMaxConnectionsPerPeer(config.MaxPerPeer);
+        host.SetMaxWorkers(config.HostWorkers);
+        host.SetHelloTimeout(config.HelloSeconds * 1000);
+        host.SetIdleTimeout(config.IdleMinutes * 60 * 1000);
+        host.SetMaxRequestSize(qint64(config.MaxRequestMB) * 1024 * 1024);
         host.Start(address, quint16(config.ListenPort));
 
         if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)

@@ -1,0 +1,10 @@
+#include "DataPacketInput.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (DataPacketInputOutcome(data, size) == DataPacketOutcome::Broken)
+        std::abort();
+    return 0;
+}
