@@ -6,6 +6,7 @@
 #include <QCborArray>
 #include <QCborStreamReader>
 #include <QtEndian>
+#include <algorithm>
 #include <limits>
 #include <functional>
 #include <map>
@@ -215,13 +216,12 @@ TProviderRequest ToRequest(const QCborMap& m)
     return r;
 }
 
-QCborMap FromResult(const TProviderResult& r)
+QCborArray FromRows(const TProviderResult& r, size_t first, size_t count)
 {
-    QCborArray columns;
-    for (const TProviderColumn& c : r.Columns)
-        columns.append(QCborArray{c.Name, qint64(c.Type), qint64(c.Size), c.Required});
     QCborArray rows;
-    for (const std::vector<Variant>& row : r.Rows) {
+    const size_t end = std::min(r.Rows.size(), first + count);
+    for (size_t k = first; k < end; ++k) {
+        const std::vector<Variant>& row = r.Rows[k];
         if (row.size() != r.Columns.size())
             throw EAppServerError(QStringLiteral("El proveedor devolvió una fila de %1 valores para %2 columnas")
                                       .arg(row.size())
@@ -231,9 +231,17 @@ QCborMap FromResult(const TProviderResult& r)
             values.append(FromVariant(v));
         rows.append(values);
     }
+    return rows;
+}
+
+QCborMap FromResult(const TProviderResult& r)
+{
+    QCborArray columns;
+    for (const TProviderColumn& c : r.Columns)
+        columns.append(QCborArray{c.Name, qint64(c.Type), qint64(c.Size), c.Required});
     QCborMap m;
     m.insert(QStringLiteral("columns"), columns);
-    m.insert(QStringLiteral("rows"), rows);
+    m.insert(QStringLiteral("rows"), FromRows(r, 0, r.Rows.size()));
     return m;
 }
 
@@ -250,8 +258,13 @@ TProviderResult ToResult(const QCborMap& m)
         r.Columns.push_back(TProviderColumn{needText(c.at(0), "nombre de columna"), columnType(c.at(1)),
                                             int(size), c.at(3).toBool()});
     }
-    const QCborArray rows = needArray(m.value(QStringLiteral("rows")), "filas");
-    r.Rows.reserve(size_t(rows.size()));
+    AppendRows(needArray(m.value(QStringLiteral("rows")), "filas"), r);
+    return r;
+}
+
+void AppendRows(const QCborArray& rows, TProviderResult& r)
+{
+    r.Rows.reserve(r.Rows.size() + size_t(rows.size()));
     for (const QCborValue& rv : rows) {
         const QCborArray values = needArray(rv, "fila");
         if (size_t(values.size()) != r.Columns.size())
@@ -262,7 +275,6 @@ TProviderResult ToResult(const QCborMap& m)
             row.push_back(ToVariant(v));
         r.Rows.push_back(std::move(row));
     }
-    return r;
 }
 
 QCborMap FromException(const Exception& error)

@@ -24,6 +24,12 @@ QCborMap FromRequest(const TProviderRequest& request);
 TProviderRequest ToRequest(const QCborMap& map);
 QCborMap FromResult(const TProviderResult& result);
 TProviderResult ToResult(const QCborMap& map);
+// A long answer travels in batches, so neither end holds it whole twice: the first frame is
+// {rows: {columns, rows: [the first batch]}, more: true}, each next one {batch: [rows], more}
+// until more is false. FromRows encodes rows [first, first + count); AppendRows decodes a
+// batch onto a result whose columns are known.
+QCborArray FromRows(const TProviderResult& result, size_t first, size_t count);
+void AppendRows(const QCborArray& rows, TProviderResult& result);
 
 // An exception as {class, message}; Raise throws it again as the same class where the rtl or
 // this layer defines it, else as a plain Exception with the message.

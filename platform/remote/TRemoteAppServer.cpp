@@ -27,6 +27,8 @@ struct TRemoteAppServer::Private {
     }
     void readExactly(char* into, qint64 count, const QDeadlineTimer& deadline);
     QCborMap exchange(const QCborMap& request);
+    // The next frame of an answer already asked for (a batch of a long one).
+    QCborMap receive(const QDeadlineTimer& deadline);
 };
 
 void TRemoteAppServer::Private::readExactly(char* into, qint64 count, const QDeadlineTimer& deadline)
@@ -69,6 +71,11 @@ QCborMap TRemoteAppServer::Private::exchange(const QCborMap& request)
             lost();
         }
     }
+    return receive(deadline);
+}
+
+QCborMap TRemoteAppServer::Private::receive(const QDeadlineTimer& deadline)
+{
     char header[cbor::FrameHeaderSize];
     readExactly(header, cbor::FrameHeaderSize, deadline);
     const qint64 length = cbor::FrameLength(QByteArray::fromRawData(header, cbor::FrameHeaderSize));
@@ -175,10 +182,25 @@ TProviderResult TRemoteAppServer::Provide(const TProviderRequest& request)
     QCborMap m;
     m.insert(QStringLiteral("op"), QStringLiteral("provide"));
     m.insert(QStringLiteral("request"), cbor::FromRequest(request));
-    const QCborMap answer = d->exchange(m);
+    QCborMap answer = d->exchange(m);
+    TProviderResult result;
     try {
-        return cbor::ToResult(answer.value(QStringLiteral("rows")).toMap());
+        result = cbor::ToResult(answer.value(QStringLiteral("rows")).toMap());
     } catch (const Exception& e) {
         d->fail(e.Message());
     }
+    // A long answer comes on in batches, each decoded while the server encodes the next;
+    // each must arrive within the time limit.
+    while (answer.value(QStringLiteral("more")).toBool()) {
+        answer = d->receive(QDeadlineTimer(d->timeoutMs));
+        const QCborValue batch = answer.value(QStringLiteral("batch"));
+        if (!batch.isArray())
+            d->fail(QStringLiteral("Mensaje mal formado del servidor de aplicaciones: filas"));
+        try {
+            cbor::AppendRows(batch.toArray(), result);
+        } catch (const Exception& e) {
+            d->fail(e.Message());
+        }
+    }
+    return result;
 }

@@ -12,6 +12,8 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 #include <atomic>
 #include <map>
@@ -90,7 +92,8 @@ struct TRemoteServerHost::Private {
     void takeFrames(const std::shared_ptr<Connection>& c);
     void run(const std::shared_ptr<Connection>& c, QByteArray payload);   // on the worker
     void answered(const std::shared_ptr<Connection>& c, const QByteArray& frame, bool greeted);
-    QCborMap answer(Connection& c, const QCborValue& request);           // on the worker
+    // On the worker; a provider's rows go to `rows`, for run to send in batches.
+    QCborMap answer(Connection& c, const QCborValue& request, std::optional<TProviderResult>& rows);
     void restartIdle(Connection& c);
     void drop(QTcpSocket* socket);
     void dropAll();
@@ -230,21 +233,60 @@ void TRemoteServerHost::Private::takeFrames(const std::shared_ptr<Connection>& c
 
 void TRemoteServerHost::Private::run(const std::shared_ptr<Connection>& c, QByteArray payload)
 {
+    // A provider's rows go out in batches, each written while the next is encoded, and each
+    // batch's rows are let go once encoded: the answer is never held whole twice.
+    constexpr size_t kBatchRows = 1000;
+    auto sendPart = [this, c](QByteArray frame) {
+        QMetaObject::invokeMethod(context, [c, frame] {
+            if (c->socket)
+                c->socket->write(frame);
+        }, Qt::QueuedConnection);
+    };
     QByteArray frame;
     try {
         QCborMap reply;
+        std::optional<TProviderResult> rows;
         try {
-            reply = answer(*c, cbor::DecodePayload(payload));
+            reply = answer(*c, cbor::DecodePayload(payload), rows);
         } catch (const std::exception& e) {
             reply = errorAnswer(cbor::FromException(e));
+            rows.reset();
         } catch (...) {
             // Whatever a server object throws must not end the worker.
             reply = errorAnswer(QStringLiteral("Exception"), QStringLiteral("Error desconocido en el servidor de aplicaciones"));
+            rows.reset();
         }
         payload = QByteArray();
         try {
-            frame = cbor::EncodeFrame(reply, maxFrameSize);
+            if (rows && rows->Rows.size() > kBatchRows) {
+                TProviderResult head;
+                head.Columns = rows->Columns;
+                QCborMap first = cbor::FromResult(head);
+                first.insert(QStringLiteral("rows"), cbor::FromRows(*rows, 0, kBatchRows));
+                QCborMap part;
+                part.insert(QStringLiteral("rows"), first);
+                part.insert(QStringLiteral("more"), true);
+                for (size_t done = 0;;) {
+                    const QByteArray bytes = cbor::EncodeFrame(part, maxFrameSize);
+                    for (size_t k = done; k < std::min(rows->Rows.size(), done + kBatchRows); ++k)
+                        std::vector<Variant>().swap(rows->Rows[k]);
+                    done += kBatchRows;
+                    if (done >= rows->Rows.size()) {
+                        frame = bytes;
+                        break;
+                    }
+                    sendPart(bytes);
+                    part = QCborMap();
+                    part.insert(QStringLiteral("batch"), cbor::FromRows(*rows, done, kBatchRows));
+                    part.insert(QStringLiteral("more"), done + kBatchRows < rows->Rows.size());
+                }
+            } else {
+                if (rows)
+                    reply.insert(QStringLiteral("rows"), cbor::FromResult(*rows));
+                frame = cbor::EncodeFrame(reply, maxFrameSize);
+            }
         } catch (const std::exception& e) {
+            // Also after some batches: the client stops at the error, whatever came before.
             frame = cbor::EncodeFrame(errorAnswer(cbor::FromException(e)), maxFrameSize);
         }
     } catch (...) {
@@ -270,7 +312,8 @@ void TRemoteServerHost::Private::answered(const std::shared_ptr<Connection>& c, 
     }
 }
 
-QCborMap TRemoteServerHost::Private::answer(Connection& c, const QCborValue& request)
+QCborMap TRemoteServerHost::Private::answer(Connection& c, const QCborValue& request,
+                                            std::optional<TProviderResult>& rows)
 {
     if (!request.isMap())
         throw ERemoteConnectionError(QStringLiteral("Mensaje mal formado del servidor de aplicaciones: solicitud"));
@@ -316,7 +359,7 @@ QCborMap TRemoteServerHost::Private::answer(Connection& c, const QCborValue& req
     }
     if (op == QLatin1String("provide")) {
         const TProviderRequest req = cbor::ToRequest(r.value(QStringLiteral("request")).toMap());
-        out.insert(QStringLiteral("rows"), cbor::FromResult(c.server->Provide(req)));
+        rows = c.server->Provide(req);
         return out;
     }
     throw ERemoteConnectionError(QStringLiteral("Operación desconocida del servidor de aplicaciones: \"%1\"").arg(op));

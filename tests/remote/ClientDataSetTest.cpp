@@ -253,4 +253,49 @@ TEST(ClientDataSetLifetimeTest, FreedConnectionLeavesNoDanglingServer)
     EXPECT_THROW(cds.Open(), EDatabaseError);
 }
 
-} // namespace
+// Long answers cross a connection in batches: every row arrives, in order, at every size
+// around a batch's edge.
+TEST_P(ClientDataSetTest, EveryRowOfALongAnswerArrivesInOrder)
+{
+    cds->SetProviderName(QStringLiteral("DtsPMany"));
+    TParam& rows = cds->Params().Add(QStringLiteral("PIN_ROWS"), ftInteger);
+    for (int n : {0, 1, 999, 1000, 1001, 2000, 2999, 4321}) {
+        rows.SetAsInteger(n);
+        cds->Close();
+        cds->Open();
+        ASSERT_EQ(cds->RecordCount(), n) << n;
+        int expected = 1;
+        for (cds->First(); !cds->Eof(); cds->Next(), ++expected) {
+            ASSERT_EQ(cds->FieldByName(QStringLiteral("COD"))->AsInteger(), expected) << n;
+            ASSERT_EQ(cds->FieldByName(QStringLiteral("NOM"))->AsString(), QStringLiteral("Fila %1").arg(expected)) << n;
+        }
+    }
+}
+
+// A fault found after some batches went out fails the open with the provider's reason; the
+// connection answers the next request as before.
+TEST(ClientDataSetStreamTest, AFaultPartWayThroughALongAnswerFailsTheOpenAndKeepsTheConnection)
+{
+    auto conn = MakeConnection(Path::Tcp);
+    SClientDataSet cds(nullptr);
+    cds.SetRemoteServer(conn.get());
+    cds.SetProviderName(QStringLiteral("DtsPMany"));
+    cds.Params().Add(QStringLiteral("PIN_ROWS"), ftInteger).SetAsInteger(3500);
+    TParam& bad = cds.Params().Add(QStringLiteral("PIN_BAD"), ftInteger);
+    for (int at : {1, 1500, 3500}) {
+        bad.SetAsInteger(at);
+        try {
+            cds.Open();
+            ADD_FAILURE() << "a faulty row at " << at << " opened";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("El proveedor devolvió una fila de 1 valores para 2 columnas")) << at;
+        }
+        EXPECT_FALSE(cds.Active());
+    }
+    bad.SetAsInteger(-1);
+    cds.Open();
+    EXPECT_EQ(cds.RecordCount(), 3500);
+}
+
+}  // namespace
+

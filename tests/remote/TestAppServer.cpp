@@ -122,6 +122,26 @@ TProviderResult TestAppServer::Provide(const TProviderRequest& request)
                    Variant(request.AuditFields)}};
         return t;
     }
+    if (provider == QLatin1String("DTSPMANY")) {
+        // PIN_ROWS rows (COD = 1, 2, ...; NOM = "Fila n"); PIN_BAD: the number of one row
+        // given a value too few, as a faulty provider would.
+        int rows = 0, bad = -1;
+        for (const TProviderParam& p : request.Params) {
+            if (p.Name.compare(QLatin1String("PIN_ROWS"), Qt::CaseInsensitive) == 0)
+                rows = p.Value.ToInt();
+            if (p.Name.compare(QLatin1String("PIN_BAD"), Qt::CaseInsensitive) == 0)
+                bad = p.Value.ToInt();
+        }
+        TProviderResult t;
+        t.Columns = {{QStringLiteral("COD"), ftInteger, 0, true}, {QStringLiteral("NOM"), ftString, 20, false}};
+        for (int i = 1; i <= rows; ++i) {
+            if (i == bad)
+                t.Rows.push_back({Variant(i)});
+            else
+                t.Rows.push_back({Variant(i), Variant(QStringLiteral("Fila %1").arg(i))});
+        }
+        return t;
+    }
     return TAppServer::Provide(request);
 }
 
