@@ -129,6 +129,14 @@ private:
     };
     Linea linea(const QString& reporteName, const QString& dataset) const;
     void escribir(const QString& reporteName, const QString& memo, const QString& texto) const;
+    // A movement line's amount in its column of QRLblValDebito / QRLblValCredito (debit for
+    // nature "D", credit for any other), the other column empty; added to the given sums of its
+    // side (the second pair may be null).
+    void montoEnSuColumna(const QString& reporteName, Extended& debito, Extended& credito, Extended* subDebito = nullptr,
+                          Extended* subCredito = nullptr) const;
+    // A pair of sums into their two memos with the amount mask.
+    void escribirSumas(const QString& reporteName, const QString& memoDebito, const QString& memoCredito, Extended debito,
+                       Extended credito) const;
     // end of report templates
 
 protected:

@@ -103,6 +103,25 @@ void TDtmNmTovex::escribir(const QString& reporteName, const QString& memo, cons
     reporte(reporteName).Object<TfrxMemoView>(memo).SetText(texto);
 }
 
+void TDtmNmTovex::montoEnSuColumna(const QString& r, Extended& debito, Extended& credito, Extended* subDebito,
+                                   Extended* subCredito) const
+{
+    const Linea l = linea(r, kMovto);
+    const bool esDeb = esDebito(l.naturaleza);
+    escribir(r, QStringLiteral("QRLblValDebito"), esDeb ? MascaraValor(l.valor) : QString());
+    escribir(r, QStringLiteral("QRLblValCredito"), esDeb ? QString() : MascaraValor(l.valor));
+    (esDeb ? debito : credito) += l.valor;
+    if (Extended* sub = esDeb ? subDebito : subCredito)
+        *sub += l.valor;
+}
+
+void TDtmNmTovex::escribirSumas(const QString& r, const QString& memoDebito, const QString& memoCredito, Extended debito,
+                                Extended credito) const
+{
+    escribir(r, memoDebito, MascaraValor(debito));
+    escribir(r, memoCredito, MascaraValor(credito));
+}
+
 // --- value callbacks
 void TDtmNmTovex::frxRNmCuentGetValue(const QString& VarName, Variant& Value) { valorDeVariable(VarName, Value); }
 void TDtmNmTovex::frxRNmCentroGetValue(const QString& VarName, Variant& Value) { valorDeVariable(VarName, Value); }
@@ -120,24 +139,13 @@ void TDtmNmTovex::frxRNmCuentOnStartReport(TComponent*)
 
 void TDtmNmTovex::frxRNmCuentMasterData1OnBeforePrint(TComponent*)
 {
-    const QString r = QStringLiteral("frxRNmCuent");
-    const Linea l = linea(r, kMovto);
-    if (esDebito(l.naturaleza)) {
-        escribir(r, QStringLiteral("QRLblValDebito"), MascaraValor(l.valor));
-        escribir(r, QStringLiteral("QRLblValCredito"), QString());
-        gExValorDebito += l.valor;
-    } else {
-        escribir(r, QStringLiteral("QRLblValCredito"), MascaraValor(l.valor));
-        escribir(r, QStringLiteral("QRLblValDebito"), QString());
-        gExValorCredito += l.valor;
-    }
+    montoEnSuColumna(QStringLiteral("frxRNmCuent"), gExValorDebito, gExValorCredito);
 }
 
 void TDtmNmTovex::frxRNmCuentReportSummary1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmCuent");
-    escribir(r, QStringLiteral("QRLblTotalDebito"), MascaraValor(gExValorDebito));
-    escribir(r, QStringLiteral("QRLblTotalCredito"), MascaraValor(gExValorCredito));
+    escribirSumas(r, QStringLiteral("QRLblTotalDebito"), QStringLiteral("QRLblTotalCredito"), gExValorDebito, gExValorCredito);
 }
 
 // --- frxRNmCentro: as the account relation, also into the cost centre's sums
@@ -149,34 +157,20 @@ void TDtmNmTovex::frxRNmCentroOnStartReport(TComponent*)
 
 void TDtmNmTovex::frxRNmCentroMasterData1OnBeforePrint(TComponent*)
 {
-    const QString r = QStringLiteral("frxRNmCentro");
-    const Linea l = linea(r, kMovto);
-    if (esDebito(l.naturaleza)) {
-        escribir(r, QStringLiteral("QRLblValDebito"), MascaraValor(l.valor));
-        escribir(r, QStringLiteral("QRLblValCredito"), QString());
-        gExValorDebito += l.valor;
-        gExSubValorDebito += l.valor;
-    } else {
-        escribir(r, QStringLiteral("QRLblValCredito"), MascaraValor(l.valor));
-        escribir(r, QStringLiteral("QRLblValDebito"), QString());
-        gExValorCredito += l.valor;
-        gExSubValorCredito += l.valor;
-    }
+    montoEnSuColumna(QStringLiteral("frxRNmCentro"), gExValorDebito, gExValorCredito, &gExSubValorDebito, &gExSubValorCredito);
 }
 
 void TDtmNmTovex::frxRNmCentroGroupFooter1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmCentro");
-    escribir(r, QStringLiteral("QRLblSubTotalDebito"), MascaraValor(gExSubValorDebito));
-    escribir(r, QStringLiteral("QRLblSubTotalCredito"), MascaraValor(gExSubValorCredito));
+    escribirSumas(r, QStringLiteral("QRLblSubTotalDebito"), QStringLiteral("QRLblSubTotalCredito"), gExSubValorDebito, gExSubValorCredito);
     gExSubValorDebito = gExSubValorCredito = 0;
 }
 
 void TDtmNmTovex::frxRNmCentroReportSummary1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmCentro");
-    escribir(r, QStringLiteral("QRLblTotalDebito"), MascaraValor(gExValorDebito));
-    escribir(r, QStringLiteral("QRLblTotalCredito"), MascaraValor(gExValorCredito));
+    escribirSumas(r, QStringLiteral("QRLblTotalDebito"), QStringLiteral("QRLblTotalCredito"), gExValorDebito, gExValorCredito);
 }
 
 // --- frxRNmTotalCtas: "D" debit, "C" credit, other natures add to nothing; no grand totals
@@ -202,8 +196,7 @@ void TDtmNmTovex::frxRNmTotalCtasMasterData1OnBeforePrint(TComponent*)
 void TDtmNmTovex::frxRNmTotalCtasGroupFooter1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmTotalCtas");
-    escribir(r, QStringLiteral("QRLblValDebi"), MascaraValor(gExValDebito));
-    escribir(r, QStringLiteral("QRLblValCred"), MascaraValor(gExValCredito));
+    escribirSumas(r, QStringLiteral("QRLblValDebi"), QStringLiteral("QRLblValCred"), gExValDebito, gExValCredito);
 }
 
 // --- frxRNmRConc: account sums carried into the concept's, the concept's into the report's
@@ -226,8 +219,7 @@ void TDtmNmTovex::frxRNmRConcMasterData1OnBeforePrint(TComponent*)
 void TDtmNmTovex::frxRNmRConcGroupFooter2OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmRConc");
-    escribir(r, QStringLiteral("QRLblValDebito"), MascaraValor(gExValDebito));
-    escribir(r, QStringLiteral("QRLblValCredito"), MascaraValor(gExValCredito));
+    escribirSumas(r, QStringLiteral("QRLblValDebito"), QStringLiteral("QRLblValCredito"), gExValDebito, gExValCredito);
     gExValDebConc += gExValDebito;
     gExValCreConc += gExValCredito;
     gExValDebito = gExValCredito = 0;
@@ -247,8 +239,7 @@ void TDtmNmTovex::frxRNmRConcGroupFooter1OnBeforePrint(TComponent*)
 void TDtmNmTovex::frxRNmRConcReportSummary1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmRConc");
-    escribir(r, QStringLiteral("QRLblValDebTot"), MascaraValor(gExValDebTot));
-    escribir(r, QStringLiteral("QRLblValCreTot"), MascaraValor(gExValCreTot));
+    escribirSumas(r, QStringLiteral("QRLblValDebTot"), QStringLiteral("QRLblValCreTot"), gExValDebTot, gExValCreTot);
 }
 
 // --- frxRNmREnti: every debit or credit line shows both columns, the other side as zero
@@ -280,8 +271,7 @@ void TDtmNmTovex::frxRNmREntiMasterData1OnBeforePrint(TComponent*)
 void TDtmNmTovex::frxRNmREntiGroupFooter1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmREnti");
-    escribir(r, QStringLiteral("QRLblValDebiConc"), MascaraValor(gExValDebito));
-    escribir(r, QStringLiteral("QRLblValCredConc"), MascaraValor(gExValCredito));
+    escribirSumas(r, QStringLiteral("QRLblValDebiConc"), QStringLiteral("QRLblValCredConc"), gExValDebito, gExValCredito);
 }
 
 void TDtmNmTovex::frxRNmREntiGroupFooter1OnAfterPrint(TComponent*)
@@ -294,8 +284,7 @@ void TDtmNmTovex::frxRNmREntiGroupFooter1OnAfterPrint(TComponent*)
 void TDtmNmTovex::frxRNmREntiReportSummary1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmREnti");
-    escribir(r, QStringLiteral("QRLblValDebiTota"), MascaraValor(gExValDebitoTota));
-    escribir(r, QStringLiteral("QRLblValCredTota"), MascaraValor(gExValCreditoTota));
+    escribirSumas(r, QStringLiteral("QRLblValDebiTota"), QStringLiteral("QRLblValCredTota"), gExValDebitoTota, gExValCreditoTota);
 }
 
 // --- frxRNmTercero: as the cost centre report, by counterparty
@@ -307,26 +296,13 @@ void TDtmNmTovex::frxRNmTerceroOnStartReport(TComponent*)
 
 void TDtmNmTovex::frxRNmTerceroMasterData1OnBeforePrint(TComponent*)
 {
-    const QString r = QStringLiteral("frxRNmTercero");
-    const Linea l = linea(r, kMovto);
-    if (esDebito(l.naturaleza)) {
-        escribir(r, QStringLiteral("QRLblValDebito"), MascaraValor(l.valor));
-        escribir(r, QStringLiteral("QRLblValCredito"), QString());
-        gExValorDebito += l.valor;
-        gExSubValorDebito += l.valor;
-    } else {
-        escribir(r, QStringLiteral("QRLblValCredito"), MascaraValor(l.valor));
-        escribir(r, QStringLiteral("QRLblValDebito"), QString());
-        gExValorCredito += l.valor;
-        gExSubValorCredito += l.valor;
-    }
+    montoEnSuColumna(QStringLiteral("frxRNmTercero"), gExValorDebito, gExValorCredito, &gExSubValorDebito, &gExSubValorCredito);
 }
 
 void TDtmNmTovex::frxRNmTerceroGroupFooter1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmTercero");
-    escribir(r, QStringLiteral("QRLblSubTotalDebito"), MascaraValor(gExSubValorDebito));
-    escribir(r, QStringLiteral("QRLblSubTotalCredito"), MascaraValor(gExSubValorCredito));
+    escribirSumas(r, QStringLiteral("QRLblSubTotalDebito"), QStringLiteral("QRLblSubTotalCredito"), gExSubValorDebito, gExSubValorCredito);
 }
 
 void TDtmNmTovex::frxRNmTerceroGroupFooter1OnAfterPrint(TComponent*)
@@ -337,6 +313,5 @@ void TDtmNmTovex::frxRNmTerceroGroupFooter1OnAfterPrint(TComponent*)
 void TDtmNmTovex::frxRNmTerceroReportSummary1OnBeforePrint(TComponent*)
 {
     const QString r = QStringLiteral("frxRNmTercero");
-    escribir(r, QStringLiteral("QRLblTotalDebito"), MascaraValor(gExValorDebito));
-    escribir(r, QStringLiteral("QRLblTotalCredito"), MascaraValor(gExValorCredito));
+    escribirSumas(r, QStringLiteral("QRLblTotalDebito"), QStringLiteral("QRLblTotalCredito"), gExValorDebito, gExValorCredito);
 }

@@ -70,8 +70,7 @@ void TRptNmRConc::QRGroup2BeforePrint(TQRCustomBand*, bool& PrintBand)
 void TRptNmRConc::QRBndFooter2BeforePrint(TQRCustomBand*, bool& PrintBand)
 {
     PrintBand = true;
-    SetCaption(QStringLiteral("QRLblValDebito"), AmountText(gExCuentaDebito));
-    SetCaption(QStringLiteral("QRLblValCredito"), AmountText(gExCuentaCredito));
+    EscribirSumas(QStringLiteral("QRLblValDebito"), QStringLiteral("QRLblValCredito"), gExCuentaDebito, gExCuentaCredito);
     gExConceptoDebito += gExCuentaDebito;
     gExConceptoCredito += gExCuentaCredito;
     gExCuentaDebito = gExCuentaCredito = 0;
@@ -90,6 +89,5 @@ void TRptNmRConc::QRBndFooter1BeforePrint(TQRCustomBand*, bool& PrintBand)
 
 void TRptNmRConc::SmmBndResumenBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblValDebTot"), AmountText(gExTotalDebito));
-    SetCaption(QStringLiteral("QRLblValCreTot"), AmountText(gExTotalCredito));
+    EscribirSumas(QStringLiteral("QRLblValDebTot"), QStringLiteral("QRLblValCreTot"), gExTotalDebito, gExTotalCredito);
 }

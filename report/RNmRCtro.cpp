@@ -44,14 +44,7 @@ void TRptNmCentro::QCKReporteBeforePrint(TQuickRep* Sender, bool& PrintReport)
 
 void TRptNmCentro::DetailBand1BeforePrint(TQRCustomBand*, bool&)
 {
-    const Extended valor = Valor();
-    if (MostrarMonto(QStringLiteral("QRLblValDebito"), QStringLiteral("QRLblValCredito"))) {
-        gExTotalDebito += valor;
-        gExSubTotalDebito += valor;
-    } else {
-        gExTotalCredito += valor;
-        gExSubTotalCredito += valor;
-    }
+    SumarMonto(gExTotalDebito, gExTotalCredito, &gExSubTotalDebito, &gExSubTotalCredito);
 }
 
 void TRptNmCentro::QRGroup1BeforePrint(TQRCustomBand*, bool&)
@@ -62,12 +55,10 @@ void TRptNmCentro::QRGroup1BeforePrint(TQRCustomBand*, bool&)
 
 void TRptNmCentro::QRBndFooterBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblSubTotalDebito"), AmountText(gExSubTotalDebito));
-    SetCaption(QStringLiteral("QRLblSubTotalCredito"), AmountText(gExSubTotalCredito));
+    EscribirSumas(QStringLiteral("QRLblSubTotalDebito"), QStringLiteral("QRLblSubTotalCredito"), gExSubTotalDebito, gExSubTotalCredito);
 }
 
 void TRptNmCentro::SmmBndResumenBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblTotalDebito"), AmountText(gExTotalDebito));
-    SetCaption(QStringLiteral("QRLblTotalCredito"), AmountText(gExTotalCredito));
+    EscribirSumas(QStringLiteral("QRLblTotalDebito"), QStringLiteral("QRLblTotalCredito"), gExTotalDebito, gExTotalCredito);
 }

@@ -69,8 +69,7 @@ void TRptNmREnti::QRGroup1AfterPrint(TQRCustomBand*, bool)
 
 void TRptNmREnti::QRBndFooterBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblValDebiConc"), AmountText(gExGrupoDebito));
-    SetCaption(QStringLiteral("QRLblValCredConc"), AmountText(gExGrupoCredito));
+    EscribirSumas(QStringLiteral("QRLblValDebiConc"), QStringLiteral("QRLblValCredConc"), gExGrupoDebito, gExGrupoCredito);
 }
 
 void TRptNmREnti::QRBndFooterAfterPrint(TQRCustomBand*, bool)
@@ -81,6 +80,5 @@ void TRptNmREnti::QRBndFooterAfterPrint(TQRCustomBand*, bool)
 
 void TRptNmREnti::SmmBndResumenBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblValDebiTota"), AmountText(gExTotalDebito));
-    SetCaption(QStringLiteral("QRLblValCredTota"), AmountText(gExTotalCredito));
+    EscribirSumas(QStringLiteral("QRLblValDebiTota"), QStringLiteral("QRLblValCredTota"), gExTotalDebito, gExTotalCredito);
 }

@@ -76,14 +76,7 @@ void TRptNmTercero::QCKReporteBeforePrint(TQuickRep* Sender, bool& PrintReport)
 
 void TRptNmTercero::DetailBand1BeforePrint(TQRCustomBand*, bool&)
 {
-    const Extended valor = Valor();
-    if (MostrarMonto(QStringLiteral("QRLblValDebito"), QStringLiteral("QRLblValCredito"))) {
-        gExTotalDebito += valor;
-        gExSubTotalDebito += valor;
-    } else {
-        gExTotalCredito += valor;
-        gExSubTotalCredito += valor;
-    }
+    SumarMonto(gExTotalDebito, gExTotalCredito, &gExSubTotalDebito, &gExSubTotalCredito);
 }
 
 void TRptNmTercero::QRGroup1BeforePrint(TQRCustomBand*, bool&)
@@ -113,14 +106,12 @@ void TRptNmTercero::QRGroup1BeforePrint(TQRCustomBand*, bool&)
 
 void TRptNmTercero::QRBndFooterBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblSubTotalDebito"), AmountText(gExSubTotalDebito));
-    SetCaption(QStringLiteral("QRLblSubTotalCredito"), AmountText(gExSubTotalCredito));
+    EscribirSumas(QStringLiteral("QRLblSubTotalDebito"), QStringLiteral("QRLblSubTotalCredito"), gExSubTotalDebito, gExSubTotalCredito);
 }
 
 void TRptNmTercero::SmmBndResumenBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblTotalDebito"), AmountText(gExTotalDebito));
-    SetCaption(QStringLiteral("QRLblTotalCredito"), AmountText(gExTotalCredito));
+    EscribirSumas(QStringLiteral("QRLblTotalDebito"), QStringLiteral("QRLblTotalCredito"), gExTotalDebito, gExTotalCredito);
 }
 
 void AsignarOrientacionTercero(TRptNmTercero& layout, const TPrinter& printer)

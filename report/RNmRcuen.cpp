@@ -40,14 +40,10 @@ void TRptNmCuent::QCKReporteBeforePrint(TQuickRep* Sender, bool& PrintReport)
 
 void TRptNmCuent::DetailBand1BeforePrint(TQRCustomBand*, bool&)
 {
-    if (MostrarMonto(QStringLiteral("QRLblValDebito"), QStringLiteral("QRLblValCredito")))
-        gExTotalDebito += Valor();
-    else
-        gExTotalCredito += Valor();
+    SumarMonto(gExTotalDebito, gExTotalCredito);
 }
 
 void TRptNmCuent::SmmBndResumenBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblTotalDebito"), AmountText(gExTotalDebito));
-    SetCaption(QStringLiteral("QRLblTotalCredito"), AmountText(gExTotalCredito));
+    EscribirSumas(QStringLiteral("QRLblTotalDebito"), QStringLiteral("QRLblTotalCredito"), gExTotalDebito, gExTotalCredito);
 }

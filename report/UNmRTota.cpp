@@ -49,6 +49,5 @@ void TRptNmTotalCtas::QRGroup1BeforePrint(TQRCustomBand*, bool&)
 
 void TRptNmTotalCtas::QRBndFooterBeforePrint(TQRCustomBand*, bool&)
 {
-    SetCaption(QStringLiteral("QRLblValDebi"), AmountText(gExDebito));
-    SetCaption(QStringLiteral("QRLblValCred"), AmountText(gExCredito));
+    EscribirSumas(QStringLiteral("QRLblValDebi"), QStringLiteral("QRLblValCred"), gExDebito, gExCredito);
 }

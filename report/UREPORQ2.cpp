@@ -76,6 +76,22 @@ Extended TRptReporteMaestro::Valor() const
     return Movimiento().FieldByName(QStringLiteral("VAL_TRAN"))->AsFloat();
 }
 
+void TRptReporteMaestro::SumarMonto(Extended& debito, Extended& credito, Extended* subDebito, Extended* subCredito) const
+{
+    const Extended valor = Valor();
+    const bool esDebito = MostrarMonto(QStringLiteral("QRLblValDebito"), QStringLiteral("QRLblValCredito"));
+    (esDebito ? debito : credito) += valor;
+    if (Extended* sub = esDebito ? subDebito : subCredito)
+        *sub += valor;
+}
+
+void TRptReporteMaestro::EscribirSumas(const QString& debito, const QString& credito, Extended valorDebito,
+                                       Extended valorCredito) const
+{
+    SetCaption(debito, AmountText(valorDebito));
+    SetCaption(credito, AmountText(valorCredito));
+}
+
 bool TRptReporteMaestro::MostrarMonto(const QString& debito, const QString& credito) const
 {
     const bool esDebito = Naturaleza() == QLatin1String("D");

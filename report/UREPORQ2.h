@@ -34,6 +34,11 @@ protected:
     // debit label and empties the credit one; any other, empty and null included, the reverse.
     // Returns whether the line is a debit.
     bool MostrarMonto(const QString& debito, const QString& credito) const;
+    // MostrarMonto into QRLblValDebito / QRLblValCredito, the amount added to the sums of its
+    // side (the second pair may be null).
+    void SumarMonto(Extended& debito, Extended& credito, Extended* subDebito = nullptr, Extended* subCredito = nullptr) const;
+    // A pair of sums into their two labels with the amount mask.
+    void EscribirSumas(const QString& debito, const QString& credito, Extended valorDebito, Extended valorCredito) const;
 
     static inline const QString kTitulo = QStringLiteral("NOMINA - Imputación Contable");
 };

@@ -212,6 +212,9 @@ TServerDatabase::~TServerDatabase()
     QSqlDatabase::removeDatabase(m_name);
 }
 
+// Any fixed number: the key of the advisory lock that schema set-up holds on PostgreSQL.
+constexpr qint64 kSchemaSetupLock = 0x56656c6d6f72;   // "Velmor"
+
 void TServerDatabase::ensureSchema()
 {
     const QString key = schemaKey(m_config);
@@ -220,6 +223,10 @@ void TServerDatabase::ensureSchema()
         return;
     Begin();
     try {
+        // Servers starting together on one cluster share the client role and its grants; one
+        // at a time sets them up, or their catalog updates deadlock one another.
+        if (IsPostgres())
+            Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaSetupLock));
         for (const TTableDef& t : serverschema::Tables())
             for (const QString& sql : serverschema::CreateStatements(t, IsPostgres()))
                 Exec(sql);
