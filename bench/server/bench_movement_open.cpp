@@ -2,10 +2,10 @@
 // statement: one company's lines) over a demo database whose company 1 holds 100,000 posting
 // lines, in-process and through a daemon host on loopback; and the keyed account look-up the
 // report's calculated fields make (DtsPNmCtaCo2). Each figure is wall-clock time, the median of
-// several runs, beside its floor measured in the same run: the same statement run bare on the
-// same SQLite file through QtSql, the library the server reads with (BareSqlite), and the ratio
-// floor / figure. The same statement through the sqlite3 library itself is shown beside it,
-// as the bottom no Qt program reaches.
+// several rounds that run it and its floors in turn, beside its floor: the same statement run
+// bare on the same SQLite file through QtSql, the library the server reads with (BareSqlite),
+// and the ratio floor / figure. The same statement through the sqlite3 library itself is shown
+// beside it, as the bottom no Qt program reaches.
 //
 //   bench_movement_open [--lines N]
 // The database is made once, before any timing, in a folder of its own that goes afterwards.
@@ -59,19 +59,28 @@ std::unique_ptr<SDCOMConnection> connectAndLogin(bool remote)
     return conn;
 }
 
-// Median wall-clock milliseconds of `runs` calls of f (after one call not counted).
-double medianMs(int runs, const std::function<void()>& f)
+// Median wall-clock milliseconds of each of fs over `rounds` rounds (after one round not
+// counted). Each round runs every f once, in turn, so a machine busy with other work weighs
+// on a figure and its floor alike.
+std::vector<double> medianMs(int rounds, const std::vector<std::function<void()>>& fs)
 {
-    f();
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
+    for (const auto& f : fs)
         f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    std::vector<std::vector<double>> ms(fs.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < fs.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            fs[i]();
+            ms[i].push_back(double(t.nsecsElapsed()) / 1e6);
+        }
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::vector<double> out;
+    for (auto& v : ms) {
+        std::sort(v.begin(), v.end());
+        out.push_back(v[v.size() / 2]);
+    }
+    return out;
 }
 
 QString statementOf(const QString& provider)
@@ -118,72 +127,67 @@ int main(int argc, char** argv)
 
         BareSqlite bare(config.Database);
         const QString movement = statementOf(QStringLiteral("DtsPNmMovto"));
-        int bareRows = 0, sqliteRows = 0;
-        const double bareOpen = medianMs(5, [&] { bareRows = bare.ReadAllQt(movement, 1); });
-        const double sqliteOpen = medianMs(5, [&] { sqliteRows = bare.ReadAll(movement, 1); });
-        if (sqliteRows != bareRows)
-            throw Exception(QStringLiteral("the bare runs disagree: %1 and %2 lines").arg(bareRows).arg(sqliteRows));
-
-        std::printf("movement open: %d lines of company 1 (wall clock, median of 5)\n", bareRows);
-        std::printf("%-34s %10.3f ms   (sqlite3 itself: %.3f ms)\n", "floor: QtSql bare", bareOpen, sqliteOpen);
-        for (bool remote : {false, true}) {
-            auto conn = connectAndLogin(remote);
-            SClientDataSet movto(nullptr);
-            movto.SetRemoteServer(conn.get());
-            movto.SetProviderName(QStringLiteral("DtsPNmMovto"));
-            int rows = 0;
-            const double ms = medianMs(5, [&] {
-                movto.Close();
-                movto.Open();
-                rows = movto.RecordCount();
-            });
-            if (rows != bareRows)
-                throw Exception(QStringLiteral("the open read %1 lines, the bare run %2").arg(rows).arg(bareRows));
-            row(remote ? "goal open, loopback (>= 0.30)" : "goal open, in-process (>= 0.50)", ms, bareOpen, "ms");
+        int bareRows = 0, sqliteRows = 0, localRows = 0, remoteRows = 0;
+        auto local = connectAndLogin(false), remote = connectAndLogin(true);
+        SClientDataSet localMovto(nullptr), remoteMovto(nullptr);
+        for (auto [ds, conn] : {std::pair{&localMovto, local.get()}, std::pair{&remoteMovto, remote.get()}}) {
+            ds->SetRemoteServer(conn);
+            ds->SetProviderName(QStringLiteral("DtsPNmMovto"));
         }
+        auto reopen = [](SClientDataSet& ds, int& rows) {
+            ds.Close();
+            ds.Open();
+            rows = ds.RecordCount();
+        };
+        const std::vector<double> open = medianMs(
+            7, {[&] { bareRows = bare.ReadAllQt(movement, 1); }, [&] { sqliteRows = bare.ReadAll(movement, 1); },
+                [&] { reopen(localMovto, localRows); }, [&] { reopen(remoteMovto, remoteRows); }});
+        localMovto.Close();
+        remoteMovto.Close();
+        if (sqliteRows != bareRows || localRows != bareRows || remoteRows != bareRows)
+            throw Exception(QStringLiteral("the runs read %1, %2, %3 and %4 lines")
+                                .arg(bareRows).arg(sqliteRows).arg(localRows).arg(remoteRows));
+        std::printf("movement open: %d lines of company 1 (wall clock, median of 7 rounds)\n", bareRows);
+        std::printf("%-34s %10.3f ms   (sqlite3 itself: %.3f ms)\n", "floor: QtSql bare", open[0], open[1]);
+        row("goal open, in-process (>= 0.50)", open[2], open[0], "ms");
+        row("goal open, loopback (>= 0.30)", open[3], open[0], "ms");
 
         const QString lookUp = statementOf(QStringLiteral("DtsPNmCtaCo2"));
         bare.PrepareLookUp(lookUp);
         bare.PrepareLookUpQt(lookUp);
         const QString codes[] = {QStringLiteral("5105060000"), QStringLiteral("2505050000"), QStringLiteral("5105690000")};
         constexpr int kLookUps = 3000;
-        int found = 0;
-        const double bareLookUp = medianMs(5, [&] {
-            for (int i = 0; i < kLookUps; ++i)
-                found += bare.LookUpQt(1, codes[i % 3]);
-        }) * 1000.0 / kLookUps;
-        const double sqliteLookUp = medianMs(5, [&] {
-            for (int i = 0; i < kLookUps; ++i)
-                found += bare.LookUp(1, codes[i % 3]);
-        }) * 1000.0 / kLookUps;
-        if (found == 0)
-            throw Exception(QStringLiteral("the look-up codes are not in the demo data"));
-        std::printf("keyed look-up: one account by company and code (median of 5 x %d)\n", kLookUps);
-        std::printf("%-34s %10.3f us   (sqlite3 itself: %.3f us)\n", "floor: QtSql bare", bareLookUp, sqliteLookUp);
-        for (bool remote : {false, true}) {
-            auto conn = connectAndLogin(remote);
-            SClientDataSet account(nullptr);
-            account.SetRemoteServer(conn.get());
-            account.SetProviderName(QStringLiteral("DtsPNmCtaCo2"));
-            TParam& empr = account.Params().CreateParam(ftSmallint, QStringLiteral("P_COD_EMPR"), ptInput);
-            TParam& cuen = account.Params().CreateParam(ftString, QStringLiteral("P_COD_CUEN"), ptInput);
-            empr.SetAsSmallInt(1);
-            int rows = 0;
-            const double us = medianMs(5, [&] {
-                for (int i = 0; i < kLookUps; ++i) {
-                    account.Close();
-                    cuen.SetAsString(codes[i % 3]);
-                    account.Open();
-                    rows += account.RecordCount();
-                }
-            }) * 1000.0 / kLookUps;
-            if (rows == 0)
-                throw Exception(QStringLiteral("the look-up found nothing"));
-            if (remote)
-                std::printf("%-34s %10.3f us   (no goal: a network round trip per look-up)\n", "look-up, loopback", us);
-            else
-                row("goal look-up, in-process (>= 0.50)", us, bareLookUp, "us");
+        int found = 0, localFound = 0, remoteFound = 0;
+        struct Account {
+            SClientDataSet ds{nullptr};
+            TParam* cuen = nullptr;
+        } localAccount, remoteAccount;
+        for (auto [a, conn] : {std::pair{&localAccount, local.get()}, std::pair{&remoteAccount, remote.get()}}) {
+            a->ds.SetRemoteServer(conn);
+            a->ds.SetProviderName(QStringLiteral("DtsPNmCtaCo2"));
+            a->ds.Params().CreateParam(ftSmallint, QStringLiteral("P_COD_EMPR"), ptInput).SetAsSmallInt(1);
+            a->cuen = &a->ds.Params().CreateParam(ftString, QStringLiteral("P_COD_CUEN"), ptInput);
         }
+        auto lookUps = [&](Account& a, int& rows) {
+            for (int i = 0; i < kLookUps; ++i) {
+                a.ds.Close();
+                a.cuen->SetAsString(codes[i % 3]);
+                a.ds.Open();
+                rows += a.ds.RecordCount();
+            }
+        };
+        std::vector<double> us = medianMs(
+            7, {[&] { for (int i = 0; i < kLookUps; ++i) found += bare.LookUpQt(1, codes[i % 3]); },
+                [&] { for (int i = 0; i < kLookUps; ++i) found += bare.LookUp(1, codes[i % 3]); },
+                [&] { lookUps(localAccount, localFound); }, [&] { lookUps(remoteAccount, remoteFound); }});
+        for (double& u : us)
+            u = u * 1000.0 / kLookUps;
+        if (found == 0 || localFound == 0 || remoteFound == 0)
+            throw Exception(QStringLiteral("the look-up codes are not in the demo data"));
+        std::printf("keyed look-up: one account by company and code (median of 7 rounds of %d)\n", kLookUps);
+        std::printf("%-34s %10.3f us   (sqlite3 itself: %.3f us)\n", "floor: QtSql bare", us[0], us[1]);
+        row("goal look-up, in-process (>= 0.50)", us[2], us[0], "us");
+        std::printf("%-34s %10.3f us   (no goal: a network round trip per look-up)\n", "look-up, loopback", us[3]);
         host.Stop();
         return 0;
     } catch (const Exception& e) {
