@@ -30,6 +30,7 @@
 
 #include <sys/resource.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -102,21 +103,36 @@ int runOne(int n)
     auto& pdf = *static_cast<TfrxPDFExport*>(dtm->FindComponent(QStringLiteral("frxPDFExport1")));
 
     QTemporaryDir dir;   // a unique folder per run, removed afterwards
-    QElapsedTimer t;
-    t.start();
-    report.PrepareReport();
-    f.prepareMs = msSince(t);
-    f.pages = report.PreparedPages().PageCount();
-    t.restart();
-    pdf.Export(report.PreparedPages(), dir.filePath(QStringLiteral("tercero.pdf")));
-    f.exportMs = msSince(t);
-    f.reportMb = peakMb() - baseMb;
-    report.PreparedPages().Clear();
+    // Rounds of the report and its floor in turn, so a machine busy with other work weighs
+    // on both alike; each figure is its median. Memory: the peak after the first report.
+    constexpr int kRounds = 3;
+    std::vector<double> prepare, exportMs, floor;
+    BareTerceroResult bare;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        report.PrepareReport();
+        prepare.push_back(msSince(t));
+        f.pages = report.PreparedPages().PageCount();
+        t.restart();
+        pdf.Export(report.PreparedPages(), dir.filePath(QStringLiteral("tercero.pdf")));
+        exportMs.push_back(msSince(t));
+        if (round == 0)
+            f.reportMb = peakMb() - baseMb;
+        report.PreparedPages().Clear();
 
-    // The floor: the same rows drawn into the same pages by a bare QPdfWriter program.
-    const BareTerceroResult bare = BareTerceroPdf(lines, QStringLiteral("Industrias Andinas S.A."),
-                                                  QStringLiteral("800001235"), dir.filePath(QStringLiteral("bare.pdf")));
-    f.floorMs = bare.ms;
+        // The floor: the same rows drawn into the same pages by a bare QPdfWriter program.
+        bare = BareTerceroPdf(lines, QStringLiteral("Industrias Andinas S.A."), QStringLiteral("800001235"),
+                              dir.filePath(QStringLiteral("bare.pdf")));
+        floor.push_back(bare.ms);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    f.prepareMs = median(prepare);
+    f.exportMs = median(exportMs);
+    f.floorMs = median(floor);
     std::printf("RESULT %d %d %.3f %.3f %.3f %.3f %.3f %d\n", f.lines, f.pages, f.prepareMs, f.exportMs, f.floorMs,
                 f.rowsMb, f.reportMb, bare.pages);
     std::fflush(stdout);

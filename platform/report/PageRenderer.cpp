@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPen>
+#include <optional>
+#include <vector>
 
 QFont PreparedQFont(const PreparedFont& font)
 {
@@ -25,6 +27,8 @@ void RenderPreparedPage(QPainter& painter, const TPreparedReport& report, const 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     int currentFont = -1;
+    // Fonts alternate between bands; each is made once per page, not at every switch.
+    std::vector<std::optional<QFont>> fonts(size_t(report.FontCount()));
     for (const PreparedItem& item : page.items) {
         switch (item.kind) {
         case PreparedItemKind::Fill:
@@ -44,7 +48,11 @@ void RenderPreparedPage(QPainter& painter, const TPreparedReport& report, const 
             break;
         case PreparedItemKind::Text:
             if (item.font != currentFont) {
-                painter.setFont(PreparedQFont(report.Font(item.font)));
+                const PreparedFont& font = report.Font(item.font);   // raises for a bad index
+                std::optional<QFont>& f = fonts[item.font];
+                if (!f)
+                    f = PreparedQFont(font);
+                painter.setFont(*f);
                 currentFont = item.font;
             }
             painter.setPen(QColor::fromRgba(item.color));

@@ -20,6 +20,13 @@ void setUp(QDataStream& s)
     s.setVersion(QDataStream::Qt_6_4);
     s.setFloatingPointPrecision(QDataStream::SinglePrecision);
 }
+
+// The page store is this process's own: in the machine's byte order, nothing is swapped.
+void setUpStore(QDataStream& s)
+{
+    setUp(s);
+    s.setByteOrder(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? QDataStream::LittleEndian : QDataStream::BigEndian);
+}
 } // namespace
 
 TPreparedReport::TPreparedReport(int cachedPages) : m_cacheSize(std::max(1, cachedPages)) {}
@@ -116,7 +123,7 @@ void TPreparedReport::AddPage(PreparedPage page)
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        setUp(out);
+        setUpStore(out);
         out << page;
     }
     file.seek(offset);
@@ -156,7 +163,7 @@ std::shared_ptr<const PreparedPage> TPreparedReport::Page(int index) const
     const QByteArray bytes = file.read(size);
     auto page = std::make_shared<PreparedPage>();
     QDataStream in(bytes);
-    setUp(in);
+    setUpStore(in);
     in >> *page;
     if (bytes.size() != qint64(size) || in.status() != QDataStream::Ok)
         throw EReadError(QStringLiteral("The page store is damaged (page %1)").arg(index + 1));
