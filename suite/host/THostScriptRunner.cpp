@@ -75,8 +75,12 @@ QString describe(QWidget* window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(window))
         return QStringLiteral("message box \"%1\": %2").arg(box->windowTitle(), box->text());
-    if (TControl* c = TControl::FromWidget(window))
+    if (TControl* c = TControl::FromWidget(window)) {
+        // A window made at run time (a report preview) has no name of its own.
+        if (c->Name().isEmpty())
+            return QStringLiteral("window (%1) \"%2\"").arg(c->ClassName(), c->Caption());
         return QStringLiteral("window %1 (%2) \"%3\"").arg(c->Name(), c->ClassName(), c->Caption());
+    }
     return QStringLiteral("window %1 \"%2\"").arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
 }
 
