@@ -148,8 +148,9 @@ TEST_F(ModuleLoadTest, LoadCreatesTheObjectsInOrderOwnedByTheApplicationAndRetur
     EXPECT_EQ(Screen()->FindControl(handle), FrmNmTovex);
     for (size_t i = 0; i < creados.size(); ++i) {
         EXPECT_EQ(creados[i]->Owner(), Application());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(creados[i - 1]->ComponentIndex(), creados[i]->ComponentIndex()) << creados[i]->Name().toStdString();
+        }
     }
 }
 
