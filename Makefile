@@ -16,8 +16,9 @@ build: configure
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# make run RUN_ARGS="--server 127.0.0.1:7411" (or --out DIR, --config FILE, --headless).
 run: build
-	@bash scripts/run-demo $(BUILD)
+	@bash scripts/run-demo $(BUILD) $(RUN_ARGS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder.
 SANITIZE_BUILD ?= build-sanitize

@@ -66,6 +66,7 @@ THostOptions THostOptions::FromCommandLine(const QStringList& arguments)
         {QStringLiteral("module-version"), QStringLiteral("Module version (1.0.0)."), QStringLiteral("text")},
         {QStringLiteral("handoff"), QStringLiteral("Where the session handoff goes: auto, library, registry."), QStringLiteral("where")},
         {QStringLiteral("script"), QStringLiteral("Run this script headless and end (see suite/host/README.md)."), QStringLiteral("file")},
+        {QStringLiteral("out"), QStringLiteral("Folder for the files a script writes (default: the script's folder)."), QStringLiteral("folder")},
         {QStringLiteral("size"), QStringLiteral("Work area WIDTHxHEIGHT (1000x700)."), QStringLiteral("size")},
     };
     cl.addOptions(options);
@@ -128,6 +129,7 @@ THostOptions THostOptions::FromCommandLine(const QStringList& arguments)
     opt("condition", o.Condition);
     opt("module-version", o.Version);
     opt("script", o.Script);
+    opt("out", o.OutDir);
     if (cl.isSet(QStringLiteral("handoff")))
         o.Handoff = handoff(cl.value(QStringLiteral("handoff")));
     if (cl.isSet(QStringLiteral("size"))) {

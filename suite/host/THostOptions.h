@@ -23,6 +23,7 @@ struct THostOptions {
     QString Date;                // empty: the module file's time
     THandoffTarget Handoff = THandoffTarget::Automatic;
     QString Script;              // a script file: run it headless and end
+    QString OutDir;              // where a script's relative output files go; empty: the script's folder
     int Width = 1000, Height = 700;   // the work area
 
     // Reads argv; EHostError for a bad option or settings file. Prints help and exits for --help.

@@ -20,7 +20,8 @@ const std::map<QString, TArity>& steps()
         {QStringLiteral("qbe-clear"), {0, 0}},    {QStringLiteral("qbe-run"), {0, 0}},
         {QStringLiteral("press"), {1, 1}},        {QStringLiteral("answer"), {1, 1}},
         {QStringLiteral("maybe-answer"), {1, 1}},
-        {QStringLiteral("pdf"), {1, 1}},          {QStringLiteral("screenshot"), {1, 2}},
+        {QStringLiteral("choose"), {3, 3}},       {QStringLiteral("modal-screenshot"), {1, 1}},
+        {QStringLiteral("pdf"), {1, 2}},          {QStringLiteral("screenshot"), {1, 2}},
         {QStringLiteral("expect"), {2, 3}},
     };
     return s;

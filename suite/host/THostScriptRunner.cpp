@@ -3,6 +3,9 @@
 #include "package/TQbeCondicion.h"
 #include "package/TVSDBQbe.h"
 #include "package/TVsCmbCodigo.h"
+#include "report/PageRenderer.h"
+#include "report/PreparedPage.h"
+#include "report/TPreparedReport.h"
 #include "report/TfrxPreviewForm.h"
 #include "rtl/Exception.h"
 #include "suite/host/HostErrors.h"
@@ -12,6 +15,7 @@
 #include "vcl/TApplication.h"
 #include "vcl/TControl.h"
 #include "vcl/TForm.h"
+#include "vcl/TRadioGroup.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -71,8 +75,12 @@ QString describe(QWidget* window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(window))
         return QStringLiteral("message box \"%1\": %2").arg(box->windowTitle(), box->text());
-    if (TControl* c = TControl::FromWidget(window))
+    if (TControl* c = TControl::FromWidget(window)) {
+        // A window made at run time (a report preview) has no name of its own.
+        if (c->Name().isEmpty())
+            return QStringLiteral("window (%1) \"%2\"").arg(c->ClassName(), c->Caption());
         return QStringLiteral("window %1 (%2) \"%3\"").arg(c->Name(), c->ClassName(), c->Caption());
+    }
     return QStringLiteral("window %1 \"%2\"").arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
 }
 
@@ -131,6 +139,31 @@ QString propertyText(TComponent* component, const QString& path)
         break;
     }
     throw EHostError(QStringLiteral("the property %1 of %2 cannot be read as text").arg(name, component->Name()));
+}
+
+// The text of the last page's report summary (its totals and record count), one band row per
+// "|"-separated part; empty when the report has no summary band.
+QString summaryText(const TPreparedReport& report)
+{
+    if (report.PageCount() == 0)
+        return QString();
+    const PreparedPage& page = *report.Page(report.PageCount() - 1);
+    QStringList rows;
+    for (const PreparedBand& band : page.bands) {
+        if (!band.name.startsWith(QLatin1String("ReportSummary"), Qt::CaseInsensitive))
+            continue;
+        for (const auto& row : page.TextRows()) {
+            const float y = row.front()->y;
+            if (y < band.top - 0.5f || y >= band.top + band.height)
+                continue;
+            QStringList runs;
+            for (const PreparedItem* item : row)
+                runs << item->text.trimmed();
+            rows << runs.join(QLatin1Char(' ')).simplified();
+        }
+    }
+    rows.removeAll(QString());
+    return rows.join(QStringLiteral(" | "));
 }
 
 } // namespace
@@ -224,6 +257,11 @@ int THostScriptRunner::Run(const QString& scriptText, const QString& scriptName)
     SetModalHook(previous);
     if (result == 0)
         say(QStringLiteral("script %1: every step passed").arg(scriptName));
+    if (!m_written.isEmpty()) {
+        say(QStringLiteral("files written (%1):").arg(m_written.size()));
+        for (const QString& f : m_written)
+            say(QStringLiteral("  %1").arg(f));
+    }
     return result;
 }
 
@@ -296,8 +334,14 @@ void THostScriptRunner::runStep(const THostScriptStep& s)
         if (!control->Enabled())
             throw EHostError(QStringLiteral("%1 is disabled").arg(a[0]));
         control->Click();
-    } else if (cmd == QLatin1String("answer") || cmd == QLatin1String("maybe-answer") || cmd == QLatin1String("pdf")) {
-        m_answers.push_back({s.Line, cmd, cmd == QLatin1String("pdf") ? filePath(a[0]) : a[0], cmd == QLatin1String("maybe-answer")});
+    } else if (cmd == QLatin1String("answer") || cmd == QLatin1String("maybe-answer")) {
+        m_answers.push_back({s.Line, cmd, a[0], {}, cmd == QLatin1String("maybe-answer")});
+    } else if (cmd == QLatin1String("choose")) {
+        m_answers.push_back({s.Line, cmd, a[0], {a[1], a[2]}, false});
+    } else if (cmd == QLatin1String("pdf")) {
+        m_answers.push_back({s.Line, cmd, filePath(a[0]), a.size() > 1 ? QStringList{filePath(a[1])} : QStringList{}, false});
+    } else if (cmd == QLatin1String("modal-screenshot")) {
+        m_answers.push_back({s.Line, cmd, filePath(a[0]), {}, false});
     } else if (cmd == QLatin1String("screenshot")) {
         const QString which = a.size() > 1 ? a[1].toLower() : QStringLiteral("host");
         QWidget* w = nullptr;
@@ -311,12 +355,7 @@ void THostScriptRunner::runStep(const THostScriptStep& s)
         } else {
             throw EHostError(QStringLiteral("screenshot of \"%1\": say host or module").arg(a[1]));
         }
-        const QString file = filePath(a[0]);
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        Application()->ProcessMessages();
-        if (!w->grab().save(file, "PNG"))
-            throw EHostError(QStringLiteral("cannot write the screenshot %1").arg(file));
-        say(QStringLiteral("  screenshot %1 (%2x%3)").arg(file).arg(w->width()).arg(w->height()));
+        saveShot(w, filePath(a[0]));
     } else if (cmd == QLatin1String("expect")) {
         TComponent* c = component(a[0]);
         QString actual;
@@ -334,8 +373,28 @@ void THostScriptRunner::runStep(const THostScriptStep& s)
     }
 }
 
+void THostScriptRunner::saveShot(QWidget* window, const QString& file)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    Application()->ProcessMessages();
+    if (!window->grab().save(file, "PNG"))
+        throw EHostError(QStringLiteral("cannot write the screenshot %1").arg(file));
+    m_written << file;
+    say(QStringLiteral("  screenshot %1 (%2x%3)").arg(file).arg(window->width()).arg(window->height()));
+}
+
 void THostScriptRunner::onModal(QWidget* window)
 {
+    // Screenshots queued for this window are taken before it is answered; they answer nothing.
+    while (!m_answers.empty() && m_answers.front().Kind == QLatin1String("modal-screenshot")) {
+        const TAnswer shot = m_answers.front();
+        m_answers.pop_front();
+        try {
+            saveShot(window, shot.Value);
+        } catch (const Exception& e) {
+            m_modalErrors << QStringLiteral("the modal-screenshot given at line %1: %2").arg(shot.Line).arg(e.Message());
+        }
+    }
     if (m_answers.empty()) {
         m_modalErrors << QStringLiteral("an unexpected %1 opened (no answer was given; closed)").arg(describe(window));
         dismiss(window);
@@ -356,15 +415,11 @@ void THostScriptRunner::answerWindow(const TAnswer& answer, QWidget* window)
     say(QStringLiteral("  %1 %2 -> %3").arg(answer.Kind, answer.Value, describe(window)));
     TControl* control = TControl::FromWidget(window);
     if (answer.Kind == QLatin1String("pdf")) {
-        auto* preview = dynamic_cast<TfrxPreviewForm*>(control);
-        if (!preview)
-            throw EHostError(QStringLiteral("it is not a report preview"));
-        QDir().mkpath(QFileInfo(answer.Value).absolutePath());
-        preview->ExportTo(answer.Value);
-        if (!QFileInfo::exists(answer.Value))
-            throw EHostError(QStringLiteral("the preview wrote no %1").arg(answer.Value));
-        say(QStringLiteral("  exported %1 pages to %2").arg(preview->PageCount()).arg(answer.Value));
-        preview->Close();
+        exportPreview(answer, window);
+        return;
+    }
+    if (answer.Kind == QLatin1String("choose")) {
+        choose(answer, window);
         return;
     }
     const QString wanted = answer.Value.toLower();
@@ -405,4 +460,57 @@ void THostScriptRunner::answerWindow(const TAnswer& answer, QWidget* window)
         return;
     }
     throw EHostError(QStringLiteral("this kind of window cannot be answered"));
+}
+
+void THostScriptRunner::exportPreview(const TAnswer& answer, QWidget* window)
+{
+    auto* preview = dynamic_cast<TfrxPreviewForm*>(TControl::FromWidget(window));
+    if (!preview || !preview->PreparedReport())
+        throw EHostError(QStringLiteral("it is not a report preview"));
+    QDir().mkpath(QFileInfo(answer.Value).absolutePath());
+    preview->ExportTo(answer.Value);
+    if (!QFileInfo::exists(answer.Value))
+        throw EHostError(QStringLiteral("the preview wrote no %1").arg(answer.Value));
+    m_written << answer.Value;
+    say(QStringLiteral("  exported %1 pages to %2").arg(preview->PageCount()).arg(answer.Value));
+    const TPreparedReport& pages = *preview->PreparedReport();
+    if (!answer.More.isEmpty()) {
+        if (pages.PageCount() == 0)
+            throw EHostError(QStringLiteral("the report has no page to save as %1").arg(answer.More[0]));
+        QDir().mkpath(QFileInfo(answer.More[0]).absolutePath());
+        SavePageAsPng(pages, 0, answer.More[0]);
+        m_written << answer.More[0];
+        say(QStringLiteral("  page 1 saved as %1").arg(answer.More[0]));
+    }
+    const QString summary = summaryText(pages);
+    if (!summary.isEmpty())
+        say(QStringLiteral("  printed: %1").arg(summary));
+    preview->Close();
+}
+
+void THostScriptRunner::choose(const TAnswer& answer, QWidget* window)
+{
+    auto* form = dynamic_cast<TForm*>(TControl::FromWidget(window));
+    if (!form)
+        throw EHostError(QStringLiteral("it is no form with components"));
+    auto* group = dynamic_cast<TRadioGroup*>(form->FindComponent(answer.Value));
+    if (!group)
+        throw EHostError(QStringLiteral("it has no radio group %1").arg(answer.Value));
+    const QString& item = answer.More[0];
+    bool number = false;
+    int index = item.toInt(&number);
+    if (!number) {
+        index = -1;
+        for (int i = 0; i < group->Items().size(); ++i)
+            if (plain(group->Items()[i]).compare(plain(item), Qt::CaseInsensitive) == 0)
+                index = i;
+    }
+    if (index < 0 || index >= group->Items().size())
+        throw EHostError(QStringLiteral("%1 has no item %2 (items: %3)").arg(answer.Value, item, group->Items().join(QStringLiteral(", "))));
+    auto* button = dynamic_cast<TControl*>(form->FindComponent(answer.More[1]));
+    if (!button)
+        throw EHostError(QStringLiteral("it has no button %1").arg(answer.More[1]));
+    group->SetItemIndex(index);
+    say(QStringLiteral("  %1: item %2 \"%3\"").arg(answer.Value).arg(index).arg(group->Items()[index]));
+    button->Click();
 }

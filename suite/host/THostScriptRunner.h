@@ -18,7 +18,7 @@ class THostScriptRunner {
 public:
     using Log = std::function<void(const QString&)>;
 
-    // baseFolder resolves the relative file names of pdf and screenshot.
+    // baseFolder resolves the relative file names of pdf and the screenshots.
     THostScriptRunner(THost& host, QString baseFolder, Log log = {});
 
     // 0 when every step passed; 1 at the first failure (logged as "<name>:<line>: ...").
@@ -28,18 +28,24 @@ public:
     // The line of the failed step (0: none failed, -1: the script did not parse).
     int FailedLine() const { return m_failedLine; }
     const QString& FailureMessage() const { return m_failure; }
+    // The files the run wrote (PDFs, pages and screenshots), in order.
+    const QStringList& WrittenFiles() const { return m_written; }
 
 private:
     struct TAnswer {
         int Line = 0;
-        QString Kind;    // "answer", "maybe-answer" or "pdf"
-        QString Value;
+        QString Kind;    // "answer", "maybe-answer", "choose", "pdf" or "modal-screenshot"
+        QString Value;   // the button, the radio group or the file
+        QStringList More;   // choose: the item and the button; pdf: the first page's PNG
         bool Optional = false;   // maybe-answer: only for windows of the step that follows it
     };
 
     void runStep(const THostScriptStep& step);
     void onModal(QWidget* window);
     void answerWindow(const TAnswer& answer, QWidget* window);
+    void exportPreview(const TAnswer& answer, QWidget* window);
+    void choose(const TAnswer& answer, QWidget* window);
+    void saveShot(QWidget* window, const QString& file);
     TComponent* component(const QString& name) const;
     QString filePath(const QString& name) const;
     void say(const QString& text) const;
@@ -49,6 +55,7 @@ private:
     Log m_log;
     std::deque<TAnswer> m_answers;
     QStringList m_modalErrors;
+    QStringList m_written;
     int m_failedLine = 0;
     QString m_failure;
 };

@@ -1,7 +1,4 @@
 // The host's scripts: parsing, the runner against a real load, and the velmor-host program.
-//
-// Scripts that load say `maybe-answer ok` first: until the parameter window binds its selection
-// to the movement dataset, the session start's error display reports the unbound selection.
 #include "HostTestSupport.h"
 #include "suite/host/HostErrors.h"
 #include "suite/host/THostScript.h"
@@ -39,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TBadScript{"UnknownStep", QStringLiteral("load\n\n  jump 3\n"), QStringLiteral("3: unknown step \"jump\"")},
                       TBadScript{"UnclosedQuote", QStringLiteral("# c\nexpect FrmNmTovex \"abc"), QStringLiteral("2: a double quote is not closed")},
                       TBadScript{"TooFewWords", QStringLiteral("resize 800"), QStringLiteral("1: resize takes 2 word(s), not 1")},
-                      TBadScript{"TooManyWords", QStringLiteral("qbe a = 1 2 3"), QStringLiteral("1: qbe takes 3 to 4 word(s), not 5")}),
+                      TBadScript{"TooManyWords", QStringLiteral("qbe a = 1 2 3"), QStringLiteral("1: qbe takes 3 to 4 word(s), not 5")},
+                      TBadScript{"ChooseWithoutButton", QStringLiteral("choose RdoGrpOpciones 1"), QStringLiteral("1: choose takes 3 word(s), not 2")},
+                      TBadScript{"PdfWithThreeFiles", QStringLiteral("pdf a.pdf a.png b.png"), QStringLiteral("1: pdf takes 1 to 2 word(s), not 3")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostScript, ReadsWordsQuotesAndComments)
@@ -75,26 +74,44 @@ TEST_P(FailingRunTest, EndsAtTheFailingStepWithItsLine)
 INSTANTIATE_TEST_SUITE_P(
     Rows, FailingRunTest,
     ::testing::Values(
-        TFailingRun{"MissingComponent", QStringLiteral("maybe-answer ok\nload\nresize 640 480\npress BotonQueNoExiste\nunload\n"), 4,
-                    QStringLiteral("s.txt:4: press: failed: the window FrmNmTovex (TFrmNmTovex) has no component BotonQueNoExiste")},
+        TFailingRun{"MissingComponent", QStringLiteral("load\nresize 640 480\npress BotonQueNoExiste\nunload\n"), 3,
+                    QStringLiteral("s.txt:3: press: failed: the window FrmNmTovex (TFrmNmTovex) has no component BotonQueNoExiste")},
         TFailingRun{"NothingLoaded", QStringLiteral("# nothing yet\npress BitBtnImprimir\n"), 2,
                     QStringLiteral("s.txt:2: press: failed: no module window is loaded")},
-        TFailingRun{"WrongText", QStringLiteral("maybe-answer ok\nload\nexpect FrmNmTovex Caption Otro\n"), 3,
-                    QStringLiteral("s.txt:3: expect: failed: FrmNmTovex.Caption is \"GESTION ADMON. REC. HUMANOS - Nómina - "
+        TFailingRun{"WrongText", QStringLiteral("load\nexpect FrmNmTovex Caption Otro\n"), 2,
+                    QStringLiteral("s.txt:2: expect: failed: FrmNmTovex.Caption is \"GESTION ADMON. REC. HUMANOS - Nómina - "
                                    "Reporte Movimiento Contable\", not \"Otro\"")},
-        TFailingRun{"BadSize", QStringLiteral("maybe-answer ok\nload\nresize ancho 480\n"), 3,
-                    QStringLiteral("s.txt:3: resize: failed: resize takes a width and a height in pixels, not \"ancho 480\"")},
-        TFailingRun{"UnloadTwice", QStringLiteral("maybe-answer ok\nload\nunload\nunload\n"), 4, QStringLiteral("s.txt:4: unload: failed: the module is not loaded")},
-        TFailingRun{"AnswerNobodyTook", QStringLiteral("maybe-answer ok\nload\nanswer ok\nunload\n"), 3,
-                    QStringLiteral("s.txt:3: answer: failed: no modal window opened to take it")}),
+        TFailingRun{"BadSize", QStringLiteral("load\nresize ancho 480\n"), 2,
+                    QStringLiteral("s.txt:2: resize: failed: resize takes a width and a height in pixels, not \"ancho 480\"")},
+        TFailingRun{"UnloadTwice", QStringLiteral("load\nunload\nunload\n"), 3, QStringLiteral("s.txt:3: unload: failed: the module is not loaded")},
+        TFailingRun{"AnswerNobodyTook", QStringLiteral("load\nanswer ok\nunload\n"), 2,
+                    QStringLiteral("s.txt:2: answer: failed: no modal window opened to take it")},
+        // The chooser is closed unanswered (Cancelar) when the item or the button is not there.
+        TFailingRun{"ChooseAnItemTheChooserLacks", QStringLiteral("load\nchoose RdoGrpOpciones \"Por Mes\" BitBtnAceptar\npress BitBtnPrelimin\n"), 3,
+                    QStringLiteral("s.txt:3: press: failed: the choose given at line 2 did not fit the window FrmMenu (TFrmMenu) \"Imputación Contable\": "
+                                   "RdoGrpOpciones has no item Por Mes (items: Relación Por Cuenta, Por Centro de Costo, Total Por Cuenta, "
+                                   "Por Concepto, Por Entidad, Por Tercero)")},
+        TFailingRun{"ChooseAnItemPastTheLast", QStringLiteral("load\nchoose RdoGrpOpciones 6 BitBtnAceptar\npress BitBtnImprimir\n"), 3,
+                    QStringLiteral("s.txt:3: press: failed: the choose given at line 2 did not fit the window FrmMenu (TFrmMenu) \"Imputación Contable\": "
+                                   "RdoGrpOpciones has no item 6 (items: Relación Por Cuenta, Por Centro de Costo, Total Por Cuenta, "
+                                   "Por Concepto, Por Entidad, Por Tercero)")},
+        TFailingRun{"ChooseWithoutTheButton", QStringLiteral("load\nchoose RdoGrpOpciones 0 BtnAceptar\npress BitBtnPrelimin\n"), 3,
+                    QStringLiteral("s.txt:3: press: failed: the choose given at line 2 did not fit the window FrmMenu (TFrmMenu) \"Imputación Contable\": "
+                                   "it has no button BtnAceptar")},
+        // A pdf answer given to the chooser: it is no preview.
+        TFailingRun{"PdfForTheChooser", QStringLiteral("load\npdf x.pdf x.png\npress BitBtnPrelimin\n"), 3,
+                    QStringLiteral("s.txt:3: press: failed: the pdf given at line 2 did not fit the window FrmMenu (TFrmMenu) \"Imputación Contable\": "
+                                   "it is not a report preview")},
+        TFailingRun{"ModalScreenshotWithNoWindow", QStringLiteral("load\nmodal-screenshot x.png\nunload\n"), 2,
+                    QStringLiteral("s.txt:2: modal-screenshot: failed: no modal window opened to take it")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostTest, AScriptLoadsResizesUnloadsAndLoadsAgain)
 {
     THost& h = host();
     THostScriptRunner runner(h, m_dir, [this](const QString& l) { m_log << l; });
-    const QString script = QStringLiteral("maybe-answer ok\nload\nresize 640 480\nexpect FrmNmTovex Constraints.MaxHeight 462\n"
-                                          "screenshot shots/a.png module\nunload\nmaybe-answer ok\nload\nunload\n");
+    const QString script = QStringLiteral("load\nresize 640 480\nexpect FrmNmTovex Constraints.MaxHeight 462\n"
+                                          "screenshot shots/a.png module\nunload\nload\nunload\n");
     EXPECT_EQ(runner.Run(script, QStringLiteral("s.txt")), 0) << runner.FailureMessage().toStdString();
     EXPECT_EQ(runner.FailedLine(), 0);
     EXPECT_TRUE(m_log.contains(QStringLiteral("CambiarTamano(480, 640)")));
@@ -103,7 +120,9 @@ TEST_F(HostTest, AScriptLoadsResizesUnloadsAndLoadsAgain)
     ASSERT_FALSE(shot.isNull());
     // The window's own size (its resource's constraints) as the step logged it.
     EXPECT_TRUE(m_log.contains(QStringLiteral("  screenshot %1 (%2x%3)").arg(QDir(m_dir).filePath(QStringLiteral("shots/a.png"))).arg(shot.width()).arg(shot.height())));
-    EXPECT_EQ(m_log.last(), QStringLiteral("script s.txt: every step passed"));
+    EXPECT_TRUE(m_log.contains(QStringLiteral("script s.txt: every step passed")));
+    // The run ends by listing what it wrote.
+    EXPECT_EQ(m_log.mid(m_log.size() - 2), (QStringList{QStringLiteral("files written (1):"), QStringLiteral("  ") + QDir(m_dir).filePath(QStringLiteral("shots/a.png"))}));
 }
 
 // The velmor-host program on a script, with the demo's password file and a registry of the test.
@@ -143,9 +162,9 @@ protected:
 
 TEST_F(HostProgramTest, ARunSavesAScreenshotOfTheHostWindowWithTheModuleInIt)
 {
-    QProcess* p = run(QStringLiteral("maybe-answer ok\nload\nscreenshot out/ventana.png\nunload\n"), {QStringLiteral("--db"), m_config.Database});
+    QProcess* p = run(QStringLiteral("load\nscreenshot out/ventana.png\nunload\n"), {QStringLiteral("--db"), m_config.Database});
     EXPECT_EQ(p->exitCode(), 0) << m_out.toStdString() << p->readAllStandardError().toStdString();
-    EXPECT_TRUE(m_out.contains(QStringLiteral("run.txt:2: load")));
+    EXPECT_TRUE(m_out.contains(QStringLiteral("run.txt:1: load")));
     EXPECT_TRUE(m_out.contains(QStringLiteral("velmor-host: CambiarTamano(600, 800)")));
     EXPECT_TRUE(m_out.contains(QStringLiteral("run.txt: every step passed")));
     EXPECT_FALSE(m_out.contains(servertest::kPassword));
@@ -157,9 +176,9 @@ TEST_F(HostProgramTest, ARunSavesAScreenshotOfTheHostWindowWithTheModuleInIt)
 
 TEST_F(HostProgramTest, AFailingStepEndsTheProgramWithItsLineAndExitCodeOne)
 {
-    QProcess* p = run(QStringLiteral("maybe-answer ok\nload\n# next\npress NoHay\nscreenshot nunca.png\n"), {QStringLiteral("--db"), m_config.Database});
+    QProcess* p = run(QStringLiteral("load\n# next\npress NoHay\nscreenshot nunca.png\n"), {QStringLiteral("--db"), m_config.Database});
     EXPECT_EQ(p->exitCode(), 1);
-    EXPECT_TRUE(m_out.contains(QStringLiteral("run.txt:4: press: failed: the window FrmNmTovex (TFrmNmTovex) has no component NoHay")))
+    EXPECT_TRUE(m_out.contains(QStringLiteral("run.txt:3: press: failed: the window FrmNmTovex (TFrmNmTovex) has no component NoHay")))
         << m_out.toStdString();
     EXPECT_FALSE(QFile::exists(QDir(m_dir).filePath(QStringLiteral("nunca.png"))));
 }
@@ -192,7 +211,7 @@ TEST_F(HostProgramTest, RunsAgainstTheDaemon)
     }
     ASSERT_TRUE(line.contains(QLatin1String("listening on"))) << line.toStdString();
     const QString at = QStringLiteral("127.0.0.1:%1").arg(line.section(QLatin1Char(':'), -1));
-    QProcess* p = run(QStringLiteral("maybe-answer ok\nload\nresize 700 500\nunload\n"), {QStringLiteral("--server"), at});
+    QProcess* p = run(QStringLiteral("load\nresize 700 500\nunload\n"), {QStringLiteral("--server"), at});
     daemon.terminate();
     daemon.waitForFinished(10000);
     EXPECT_EQ(p->exitCode(), 0) << m_out.toStdString();

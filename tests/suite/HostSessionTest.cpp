@@ -44,8 +44,7 @@ TEST_F(HostTest, AScriptPicksACompanyAndSavesAScreenshotOfTheWindow)
 {
     THost& h = host();
     THostScriptRunner runner(h, m_dir, [this](const QString& l) { m_log << l; });
-    // The unbound selection's message (see HostTestSupport.h) may come at the load and at the change.
-    const QString script = QStringLiteral("maybe-answer ok\nload\nmaybe-answer ok\ncompany 2\nexpect cmbEmpresa ItemIndex 1\n"
+    const QString script = QStringLiteral("load\ncompany 2\nexpect cmbEmpresa ItemIndex 1\n"
                                           "screenshot out/empresa2.png\nunload\n");
     ASSERT_EQ(runner.Run(script, QStringLiteral("s.txt")), 0) << runner.FailureMessage().toStdString();
     EXPECT_EQ(Application()->Tag(), 2);

@@ -54,6 +54,24 @@ QString promptPassword(const QString& user)
     return password;
 }
 
+// What Qt says on every headless run and means nothing there: the offscreen platform cannot
+// raise windows or pass size hints, and a session without a runtime folder is normal.
+QtMessageHandler g_qtHandler = nullptr;
+
+void offscreenMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const char* const known[] = {"This plugin does not support", "QStandardPaths: XDG_RUNTIME_DIR not set",
+                                        "QStandardPaths: runtime directory"};
+    if (type == QtWarningMsg || type == QtDebugMsg || type == QtInfoMsg)
+        for (const char* k : known)
+            if (message.startsWith(QLatin1String(k)))
+                return;
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 bool wantsScript(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -68,6 +86,8 @@ int main(int argc, char** argv)
 {
     if (wantsScript(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        g_qtHandler = qInstallMessageHandler(offscreenMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmor-host"));
 
@@ -86,7 +106,7 @@ int main(int argc, char** argv)
 
     if (!options.Script.isEmpty()) {
         host->Window().Show();
-        THostScriptRunner runner(*host, QFileInfo(options.Script).absolutePath(), logLine);
+        THostScriptRunner runner(*host, options.OutDir.isEmpty() ? QFileInfo(options.Script).absolutePath() : options.OutDir, logLine);
         const int result = runner.RunFile(options.Script);
         host.reset();
         return result;
