@@ -1,6 +1,7 @@
 // Faults under the loaded module: the daemon gone while a report is being prepared. It ends in a clear error through the error display, no file
 // half-written, and a host that can go on (unload, load again).
 #include "HostTestSupport.h"
+#include "common/FileSizeLimit.h"
 #include "report/TfrxPreviewForm.h"
 #include "suite/host/HostMenuLogin.h"
 #include "rtl/TRegistry.h"
@@ -56,7 +57,14 @@ protected:
             }
             TControl* control = TControl::FromWidget(w);
             if (auto* shown = dynamic_cast<TfrxPreviewForm*>(control)) {
-                shown->ExportTo(m_pdf);
+                try {
+                    std::unique_ptr<testsupport::FileSizeLimit> full;
+                    if (m_roomForPdf > 0)
+                        full = std::make_unique<testsupport::FileSizeLimit>(m_roomForPdf);
+                    shown->ExportTo(m_pdf);
+                } catch (const Exception& e) {
+                    boxes << e.ClassName() + QStringLiteral(": ") + e.Message();
+                }
                 shown->Close();
                 return;
             }
@@ -81,6 +89,7 @@ protected:
     }
 
     QString m_errorLog, m_pdf;
+    rlim_t m_roomForPdf = 0;   // above 0: the disk is full past that many bytes while the PDF is written
     QByteArray m_savedLog;
 };
 
@@ -181,6 +190,28 @@ TEST_F(ModuleFault, NoPasswordOrSessionDatumInLogsErrorsOrFiles)
             EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2))) << f.toStdString();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The disk fills while the preview's PDF is written: an error naming the file, and the PDF of an
+// earlier run stays whole in its place.
+TEST_F(ModuleFault, AFullDiskWhileThePdfIsWrittenLeavesTheEarlierPdf)
+{
+    THost& h = host();
+    ASSERT_TRUE(h.LoadModule());
+    ASSERT_TRUE(preview(0, [] {}).isEmpty());
+    const QByteArray earlier = everything(m_pdf);
+    ASSERT_GT(earlier.size(), 1024);
+    m_roomForPdf = 1024;
+    const QStringList boxes = preview(0, [] {});
+    m_roomForPdf = 0;
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("EInOutError: Cannot write file \"%1\".").arg(m_pdf))) << boxes[0].toStdString();
+    EXPECT_EQ(everything(m_pdf), earlier);
+    EXPECT_EQ(QDir(m_dir).entryList({QStringLiteral("informe.pdf*")}, QDir::Files), QStringList{QStringLiteral("informe.pdf")});
 }
 
 } // namespace
