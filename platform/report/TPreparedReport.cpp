@@ -1,13 +1,13 @@
 #include "report/TPreparedReport.h"
 
 #include "rtl/Exception.h"
+#include "rtl/WholeFile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 
@@ -173,9 +173,10 @@ std::shared_ptr<const PreparedPage> TPreparedReport::Page(int index) const
 
 void TPreparedReport::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    // Built in memory, then put in place whole: a short write leaves the old file as it was.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     QDataStream out(&file);
     setUp(out);
     out << kMagic << kVersion << quint32(m_fonts.size());
@@ -187,8 +188,10 @@ void TPreparedReport::SaveToFile(const QString& fileName) const
     out << quint32(PageCount());
     for (int i = 0; i < PageCount(); ++i)
         out << *Page(i);
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+    file.close();
+    QString why;
+    if (!WriteWholeFile(fileName, bytes, &why))
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, why));
 }
 
 void TPreparedReport::LoadFromFile(const QString& fileName)

@@ -83,10 +83,14 @@ void WriteExportFiles(const std::vector<std::pair<QString, QByteArray>>& files)
         if (name.isEmpty())
             throw EInOutError(QStringLiteral("No file name for the export"));
         auto file = std::make_unique<QSaveFile>(name);
-        if (!file->open(QIODevice::WriteOnly))
+        // Unbuffered: a buffered QSaveFile takes a short write (a full disk) for a whole one.
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(name, file->errorString()));
-        if (file->write(bytes) != bytes.size())
-            throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(name, file->errorString()));
+        if (file->write(bytes) != bytes.size()) {
+            const QString why = file->errorString();
+            file->cancelWriting();
+            throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(name, why));
+        }
         open.push_back(std::move(file));
     }
     // Nothing replaces an existing file until every one is written.

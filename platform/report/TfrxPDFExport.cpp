@@ -3,9 +3,12 @@
 #include "report/PageRenderer.h"
 #include "report/TPreparedReport.h"
 #include "rtl/Exception.h"
+#include "rtl/WholeFile.h"
 #include "vcl/ClassRegistry.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -81,14 +84,24 @@ void TfrxPDFExport::Export(const TPreparedReport& pages, const QString& fileName
     if (pages.PageCount() == 0)
         throw EInvalidOperation(QStringLiteral("The report has no pages to export"));
 
-    // QPdfWriter reports no errors of its own: check that the file can be written first.
+    // QPdfWriter reports no errors of its own: check that the file can be written first, without
+    // emptying a file already there.
     {
+        const bool existed = QFileInfo::exists(fileName);
         QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly))
+        if (!probe.open(existed ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::NewOnly))
             throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, probe.errorString()));
+        probe.close();
+        if (!existed)
+            probe.remove();
     }
 
-    QPdfWriter writer(fileName);
+    // The document is built in memory and put in place whole once every page is drawn: a
+    // cancelled export or a full disk leaves the old file as it was.
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(96);
     writer.setCreator(Creator);
     writer.setTitle(Title);
@@ -115,9 +128,12 @@ void TfrxPDFExport::Export(const TPreparedReport& pages, const QString& fileName
         RenderPreparedPage(painter, pages, *page);
         if (progress && !progress(i + 1, count)) {
             painter.end();
-            QFile::remove(fileName);
             throw EAbort(QStringLiteral("Export cancelled"));
         }
     }
     painter.end();
+    buffer.close();
+    QString why;
+    if (!WriteWholeFile(fileName, document, &why))
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, why));
 }

@@ -75,11 +75,16 @@ bool modify(Change change)
     Store store = load();
     if (!change(store))
         return false;
+    // Unbuffered, so that a short write (a full disk) leaves the old file rather than a cut one.
     QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QJsonDocument(store).toJson());
+    const QByteArray bytes = QJsonDocument(store).toJson();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
     return f.commit();
 }
 

@@ -9,7 +9,9 @@
 TEST(BaseWindow, ResizeSetsOnlyTheMaximumSizes)
 {
     // From its resources only: shown, the window would start a session.
-    std::unique_ptr<TFrmNmTovex> form(CreateFromResource<TFrmNmTovex>(nullptr));
+    // Freed as its owner would free it, so its OnDestroy runs while the whole window exists.
+    const auto free = [](TFrmNmTovex* f) { f->Free(); };
+    std::unique_ptr<TFrmNmTovex, decltype(free)> form(CreateFromResource<TFrmNmTovex>(nullptr), free);
     const int minH = form->Constraints()->MinHeight(), minW = form->Constraints()->MinWidth();
     form->CambiarTamano(600, 800);
     EXPECT_EQ(form->Constraints()->MaxHeight(), 582);

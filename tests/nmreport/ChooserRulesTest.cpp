@@ -150,10 +150,11 @@ TEST_F(ChooserRules, TheValueCallbacksAnswerOnlyTheirTwoNamesWithTheirLetterCase
     const Callback callbacks[] = {&TDtmNmTovex::frxRNmCuentGetValue, &TDtmNmTovex::frxRNmCentroGetValue,
                                   &TDtmNmTovex::frxRNmTotalCtasGetValue, &TDtmNmTovex::frxRNmRConcGetValue,
                                   &TDtmNmTovex::frxRNmREntiGetValue, &TDtmNmTovex::frxRNmTerceroGetValue};
+    TDtmNmTovex& module = *dtm;
     for (Callback cb : callbacks)
         for (const Row& row : rows) {
             Variant v(QStringLiteral("sin cambio"));
-            (dtm->*cb)(QString::fromLatin1(row.name), v);
+            (module.*cb)(QString::fromLatin1(row.name), v);
             EXPECT_EQ(v.ToString(), row.expected.ToString()) << row.name;
         }
 }

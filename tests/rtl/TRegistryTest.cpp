@@ -2,8 +2,10 @@
 #include "rtl/TStringList.h"
 
 #include "QStringPrinter_p.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -202,4 +204,27 @@ TEST_F(Registry, TakeStringNeedsBothAccessesAndFailsOnAHeldLockWithoutClearing)
     ASSERT_TRUE(after.OpenKey(q("K"), false));
     EXPECT_EQ(after.ReadString(q("V")), q("secreto"));
     EXPECT_EQ(after.TakeString(q("V")), q("secreto"));
+}
+
+// A full disk while the store is replaced: the write fails as such and the store keeps what it had.
+TEST_F(Registry, AShortWriteFailsAndKeepsTheStore)
+{
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(q("Velmor\\Informes"), true));
+    reg.WriteString(q("Ultimo"), q("balance"));
+    const QString file = TRegistry::StorageFile();
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray stored = before.readAll();
+    before.close();
+    {
+        const testsupport::FileSizeLimit limit(rlim_t(stored.size() + 16));
+        EXPECT_THROW(reg.WriteString(q("Largo"), QString(4000, QLatin1Char('x'))), ERegistryException);
+    }
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), stored);
+    EXPECT_EQ(reg.ReadString(q("Ultimo")), q("balance"));
+    EXPECT_FALSE(reg.ValueExists(q("Largo")));
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
 }

@@ -71,7 +71,8 @@ TEST(ModuleLibrary, ExportsExactlyTheTwelveEntryPoints)
     if (nm.isEmpty())
         GTEST_SKIP() << "nm is not installed";
     QProcess p;
-    p.start(nm, {QStringLiteral("-D"), QStringLiteral("--defined-only"), hosttest::kModule});
+    // Exports are the global symbols; a sanitizer build keeps some local ones in the table too.
+    p.start(nm, {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral("--extern-only"), hosttest::kModule});
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QStringList names;
