@@ -2,7 +2,9 @@
 
 #include "data/TDataSet.h"
 #include "data/TField.h"
+#include "report/BandFlow_p.h"
 #include "report/DataSetSource_p.h"
+#include "report/Paginator_p.h"
 #include "report/Expression_p.h"
 #include "report/PageRenderer.h"
 #include "report/PictureLayout_p.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace report_detail;
 
@@ -95,20 +98,24 @@ public:
         if (!printReport)
             return;
         TDataSet* ds = m_report.m_dataSet;
-        if (ds && !ds->Active())
-            ds->Open();
+        if (ds)
+            m_source.emplace(*ds);
+        if (ds && !m_source->Active())
+            m_source->Open();
         if (ds && ds->IsEmpty() && !m_report.m_printIfEmpty)
             return;
         // The detail count is the dataset's record count whether or not details print.
-        m_detailCount = ds && ds->Active() ? ds->RecordCount() : 1;
+        m_detailCount = ds && m_source->Active() ? m_source->RecordCount() : 1;
         for (TQRGroup* g : m_groups)
             m_conditions[g] = ParseExpression(g->Expression());
 
         startPage();
         for (TQRCustomBand* b : bandsOf(TQRBandType::rbTitle))
             printBand(b);
-        if (ds && !ds->IsEmpty())
-            runDetails(*ds);
+        if (ds && !ds->IsEmpty()) {
+            DetailFlow flow(*this);
+            RunBandFlow(*m_source, flow);
+        }
         else if (!ds)
             printDetail();
         for (TQRCustomBand* b : bandsOf(TQRBandType::rbSummary))
@@ -122,14 +129,19 @@ public:
         TDataSet* ds = findDataSet(dataset);
         if (!ds)
             throw EDatabaseError(QStringLiteral("%1: unknown dataset '%2'").arg(m_report.Name(), dataset));
-        return ds->FieldByName(field)->Value();
+        if (ds == m_report.m_dataSet && m_source)
+            return m_source->FieldValue(field);
+        return DataSetSource(*ds).FieldValue(field);
     }
     Variant Identifier(const QString& name) override
     {
         // A bare name is a field of the report's dataset.
-        if (TDataSet* ds = m_report.m_dataSet)
-            if (ds->FindField(name))
-                return ds->FieldByName(name)->Value();
+        if (TDataSet* ds = m_report.m_dataSet) {
+            DataSetSource other(*ds);
+            const IReportDataSource& source = m_source ? *m_source : other;
+            if (source.HasField(name))
+                return source.FieldValue(name);
+        }
         throw EParserError(QStringLiteral("%1: unknown name '%2'").arg(m_report.Name(), name));
     }
     Variant Aggregate(int) override { return Variant(); }
@@ -177,42 +189,26 @@ private:
         return out;
     }
 
-    void runDetails(TDataSet& ds)
-    {
-        const size_t n = m_groups.size();
-        std::vector<Variant> last(n);
-        bool any = false;
-        ds.First();
-        while (!ds.Eof()) {
-            std::vector<Variant> values(n);
-            for (size_t k = 0; k < n; ++k)
-                values[k] = Evaluate(*m_conditions[m_groups[k]], *this);
-            size_t changed = any ? n : 0;
-            if (any)
-                for (size_t k = 0; k < n; ++k)
-                    if (!(values[k] == last[k])) {
-                        changed = k;
-                        break;
-                    }
-            if (any && changed < n) {
-                ds.Prior();
-                for (size_t k = n; k-- > changed;)
-                    if (TQRBand* f = m_groups[k]->FooterBand())
-                        printBand(f);
-                ds.Next();
-            }
-            for (size_t k = changed; k < n; ++k) {
-                printBand(m_groups[k]);
-                last[k] = values[k];
-            }
-            any = true;
-            printDetail();
-            ds.Next();
+    // The report's records, with its groups around them, on the shared band flow.
+    class DetailFlow : public GroupedBands {
+    public:
+        explicit DetailFlow(Engine& engine) : m_engine(engine) {}
+        size_t GroupLevels() const override { return m_engine.m_groups.size(); }
+        Variant GroupValue(size_t level) override
+        {
+            return Evaluate(*m_engine.m_conditions[m_engine.m_groups[level]], m_engine);
         }
-        for (size_t k = n; k-- > 0;)
-            if (TQRBand* f = m_groups[k]->FooterBand())
-                printBand(f);
-    }
+        void PrintGroupHeader(size_t level) override { m_engine.printBand(m_engine.m_groups[level]); }
+        void PrintGroupFooter(size_t level) override
+        {
+            if (TQRBand* f = m_engine.m_groups[level]->FooterBand())
+                m_engine.printBand(f);
+        }
+        void PrintRecord() override { m_engine.printDetail(); }
+
+    private:
+        Engine& m_engine;
+    };
 
     void printDetail()
     {
@@ -228,16 +224,13 @@ private:
     void startPage()
     {
         ++m_report.m_pageNumber;
-        m_current = PreparedPage();
-        m_current.width = float(m_report.m_page->WidthPixels());
-        m_current.height = float(m_report.m_page->HeightPixels());
-        m_y = px(m_report.m_page->TopMargin());
-        m_footerReserve = 0;
+        m_pages.Open(float(m_report.m_page->WidthPixels()), float(m_report.m_page->HeightPixels()),
+                     px(m_report.m_page->TopMargin()), bottomLimit());
+        double footerReserve = 0;
         for (TQRCustomBand* f : bandsOf(TQRBandType::rbPageFooter))
             if (f->Enabled())
-                m_footerReserve += f->Height();
-        m_bodyBottom = bottomLimit() - m_footerReserve;
-        m_pageOpen = true;
+                footerReserve += f->Height();
+        m_pages.ReserveFooter(footerReserve);
         if (m_report.m_pageNumber > 1 || (m_report.m_options & FirstPageHeader))
             for (TQRCustomBand* b : bandsOf(TQRBandType::rbPageHeader))
                 printBand(b, true);
@@ -247,10 +240,10 @@ private:
 
     void endPage()
     {
-        if (!m_pageOpen)
+        if (!m_pages.IsOpen())
             return;
         if (!m_lastPage || (m_report.m_options & LastPageFooter)) {
-            double y = bottomLimit() - m_footerReserve;
+            double y = m_pages.BodyBottom();
             for (TQRCustomBand* b : bandsOf(TQRBandType::rbPageFooter)) {
                 bool print = b->Enabled();
                 if (print && b->BeforePrint())
@@ -265,9 +258,7 @@ private:
                     b->AfterPrint()(b, print);
             }
         }
-        m_pageOpen = false;
-        m_out.AddPage(std::move(m_current));
-        m_current = PreparedPage();
+        m_out.AddPage(m_pages.Close());
     }
 
     void printBand(TQRCustomBand* band, bool pageBand = false)
@@ -277,14 +268,14 @@ private:
             band->BeforePrint()(band, print);
         if (print) {
             LaidBand laid = layoutBand(band);
-            if (!pageBand && m_y + laid.height > m_bodyBottom + 0.01) {
+            if (!pageBand && !m_pages.Fits(laid.height)) {
                 endPage();
                 startPage();
                 laid = layoutBand(band);   // page numbers and the like of the new page
             }
             const double h = laid.height;
-            putBand(band, std::move(laid), m_y);
-            m_y += h;
+            putBand(band, std::move(laid), m_pages.Y());
+            m_pages.Advance(h);
         }
         if (band->AfterPrint())
             band->AfterPrint()(band, print);
@@ -302,14 +293,14 @@ private:
             fill.w = float(band->Width());
             fill.h = float(laid.height);
             fill.color = rgbOf(band->Color());
-            m_current.items.push_back(fill);
+            m_pages.Page().items.push_back(fill);
         }
         for (PreparedItem& item : items) {
             item.x += dx;
             item.y += float(top);
-            m_current.items.push_back(std::move(item));
+            m_pages.Page().items.push_back(std::move(item));
         }
-        m_current.bands.push_back({band->Name(), float(top), float(laid.height)});
+        m_pages.Page().bands.push_back({band->Name(), float(top), float(laid.height)});
     }
 
     LaidBand layoutBand(TQRCustomBand* band)
@@ -458,11 +449,10 @@ private:
     std::vector<TQRCustomBand*> m_bands;
     std::vector<TQRGroup*> m_groups;
     std::map<const TQRGroup*, ExprPtr> m_conditions;
-    PreparedPage m_current;
-    bool m_pageOpen = false;
+    std::optional<DataSetSource> m_source;   // the report's dataset
+    Paginator m_pages;
     bool m_lastPage = false;
     int m_detailCount = 0;
-    double m_y = 0, m_bodyBottom = 0, m_footerReserve = 0;
 };
 
 TQuickRep::TQuickRep(TComponent* owner)

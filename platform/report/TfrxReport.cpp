@@ -1,6 +1,9 @@
 #include "report/TfrxReport.h"
 
+#include "report/AggregateStore_p.h"
+#include "report/BandFlow_p.h"
 #include "report/Expression_p.h"
+#include "report/Paginator_p.h"
 #include "report/PageRenderer.h"
 #include "report/PictureLayout_p.h"
 #include "report/TextLayout_p.h"
@@ -156,32 +159,9 @@ public:
         return v;
     }
 
-    Variant Aggregate(int id) override
-    {
-        const Agg& a = m_aggs[size_t(id)];
-        if (a.function == QLatin1String("COUNT"))
-            return Variant(static_cast<long long>(a.count));
-        if (a.function == QLatin1String("SUM"))
-            return Variant(double(a.sum));
-        if (a.count == 0)
-            return Variant::Null();
-        if (a.function == QLatin1String("AVG"))
-            return Variant(double(a.sum / a.count));
-        return a.function == QLatin1String("MIN") ? a.min : a.max;
-    }
+    Variant Aggregate(int id) override { return m_aggs.Value(id); }
 
 private:
-    struct Agg {
-        QString function;
-        ExprPtr argument;                    // SUM, MIN, MAX, AVG
-        TfrxBand* dataBand = nullptr;
-        bool countInvisible = false;
-        const TfrxBand* resetBy = nullptr;   // the group header that starts its range
-        bool perPage = false;
-        qint64 count = 0;
-        long double sum = 0;
-        Variant min, max;
-    };
     struct Compiled {
         QString source;
         QString field, dataset;   // a memo bound to a field: what source was made from
@@ -275,7 +255,7 @@ private:
             std::vector<ExprNode*> calls;
             CollectAggregates(s.expr, calls);
             for (ExprNode* call : calls) {
-                Agg a;
+                AggregateSpec a;
                 a.function = call->name;
                 size_t bandArg = 0;
                 if (a.function != QLatin1String("COUNT")) {
@@ -289,9 +269,10 @@ private:
                 const ExprPtr& b = call->args[bandArg];
                 if (b->kind != ExprNode::Ident)
                     throw EParserError(QStringLiteral("%1: %2 needs a band name").arg(memo->Name(), a.function));
-                a.dataBand = dynamic_cast<TfrxBand*>(m_report.FindObject(b->name));
-                if (!a.dataBand || a.dataBand->Kind() != TfrxBandKind::MasterData)
+                auto* dataBand = dynamic_cast<TfrxBand*>(m_report.FindObject(b->name));
+                if (!dataBand || dataBand->Kind() != TfrxBandKind::MasterData)
                     throw EParserError(QStringLiteral("%1: '%2' is not a data band").arg(memo->Name(), b->name));
+                a.dataBand = dataBand;
                 if (call->args.size() > bandArg + 1) {
                     const ExprPtr& flags = call->args[bandArg + 1];
                     if (flags->kind != ExprNode::Const)
@@ -302,8 +283,7 @@ private:
                     a.perPage = true;
                 if (ownerBand && ownerBand->Kind() == TfrxBandKind::GroupFooter)
                     a.resetBy = headerOfFooter(ownerBand);
-                call->aggregateId = int(m_aggs.size());
-                m_aggs.push_back(std::move(a));
+                call->aggregateId = m_aggs.Add(std::move(a));
             }
         }
     }
@@ -433,82 +413,44 @@ private:
         return d;
     }
 
+    // A data band's records, with its groups around them, on the shared band flow.
+    class MasterFlow : public GroupedBands {
+    public:
+        MasterFlow(Engine& engine, const MasterPlan& plan) : m_engine(engine), m_plan(plan) {}
+        size_t GroupLevels() const override { return m_plan.headers.size(); }
+        Variant GroupValue(size_t level) override
+        {
+            return Evaluate(*m_engine.m_groupConditions[m_plan.headers[level]], m_engine);
+        }
+        void PrintGroupHeader(size_t level) override
+        {
+            m_engine.m_aggs.ResetGroup(m_plan.headers[level]);
+            m_engine.printBand(m_plan.headers[level]);
+        }
+        void PrintGroupFooter(size_t level) override
+        {
+            if (m_plan.footers[level])
+                m_engine.printBand(m_plan.footers[level]);
+        }
+        void PrintRecord() override
+        {
+            m_engine.m_line = ++m_line;
+            const bool printed = m_engine.printBand(m_plan.band);
+            m_engine.m_aggs.Accumulate(m_plan.band, printed, m_engine);
+        }
+
+    private:
+        Engine& m_engine;
+        const MasterPlan& m_plan;
+        int m_line = 0;
+    };
+
     void runMaster(const MasterPlan& plan)
     {
         TfrxDBDataset* d = datasetOf(plan.band);
         openIfNeeded(d);
-        IReportDataSource* s = d->Source();
-        const size_t n = plan.headers.size();
-        std::vector<Variant> last(n);
-        int line = 0;
-        s->First();
-        bool any = false;
-        while (!s->Eof()) {
-            std::vector<Variant> values(n);
-            for (size_t k = 0; k < n; ++k)
-                values[k] = Evaluate(*m_groupConditions[plan.headers[k]], *this);
-            size_t changed = n;
-            if (!any) {
-                changed = 0;
-            } else {
-                for (size_t k = 0; k < n; ++k)
-                    if (!(values[k] == last[k])) {
-                        changed = k;
-                        break;
-                    }
-            }
-            if (any && changed < n) {
-                // The closing group's footers print on its last record.
-                s->Prior();
-                for (size_t k = n; k-- > changed;)
-                    if (plan.footers[k])
-                        printBand(plan.footers[k]);
-                s->Next();
-            }
-            for (size_t k = changed; k < n; ++k) {
-                resetAggregates(plan.headers[k]);
-                printBand(plan.headers[k]);
-                last[k] = values[k];
-            }
-            any = true;
-            m_line = ++line;
-            const bool printed = printBand(plan.band);
-            accumulate(plan.band, printed);
-            s->Next();
-        }
-        if (any)
-            for (size_t k = n; k-- > 0;)
-                if (plan.footers[k])
-                    printBand(plan.footers[k]);
-    }
-
-    void resetAggregates(const TfrxBand* header)
-    {
-        for (Agg& a : m_aggs)
-            if (a.resetBy == header) {
-                a.count = 0;
-                a.sum = 0;
-                a.min = a.max = Variant();
-            }
-    }
-
-    void accumulate(TfrxBand* band, bool printed)
-    {
-        for (Agg& a : m_aggs) {
-            if (a.dataBand != band || (!printed && !a.countInvisible))
-                continue;
-            if (a.argument) {
-                const Variant v = Evaluate(*a.argument, *this);
-                if (v.IsEmptyOrNull())
-                    continue;
-                a.sum += v.ToExtended();
-                if (a.min.IsEmpty() || v.ToExtended() < a.min.ToExtended())
-                    a.min = v;
-                if (a.max.IsEmpty() || v.ToExtended() > a.max.ToExtended())
-                    a.max = v;
-            }
-            ++a.count;
-        }
+        MasterFlow flow(*this, plan);
+        RunBandFlow(*d->Source(), flow);
     }
 
     // --- pages ------------------------------------------------------------------------
@@ -519,31 +461,20 @@ private:
     void startPage()
     {
         ++m_pageNo;
-        m_current = PreparedPage();
-        m_current.width = float(m_page->PageWidthUnits());
-        m_current.height = float(m_page->PageHeightUnits());
-        m_pageOpen = true;
-        m_y = topMargin();
-        for (Agg& a : m_aggs)
-            if (a.perPage) {
-                a.count = 0;
-                a.sum = 0;
-                a.min = a.max = Variant();
-            }
+        m_pages.Open(float(m_page->PageWidthUnits()), float(m_page->PageHeightUnits()), topMargin(), bottomLimit());
+        m_aggs.ResetPage();
         // The footer's height is measured first and reserved, so a growing band never runs
         // into it; the header prints before anything else.
-        m_footerReserve = 0;
         // Measuring runs no handler: the footer's handlers run once, when it prints.
         if (m_pageFooter && m_pageFooter->Visible())
-            m_footerReserve = layoutBand(m_pageFooter, false).height;
-        m_bodyBottom = bottomLimit() - m_footerReserve;
+            m_pages.ReserveFooter(layoutBand(m_pageFooter, false).height);
         if (m_pageHeader) {
             if (m_pageHeader->OnBeforePrint())
                 m_pageHeader->OnBeforePrint()(m_pageHeader);
             if (m_pageHeader->Visible()) {
                 BandOut out = layoutBand(m_pageHeader);
-                putBand(m_pageHeader, out, m_y);
-                m_y += out.height;
+                putBand(m_pageHeader, out, m_pages.Y());
+                m_pages.Advance(out.height);
             }
             if (m_pageHeader->OnAfterPrint())
                 m_pageHeader->OnAfterPrint()(m_pageHeader);
@@ -552,21 +483,19 @@ private:
 
     void endPage()
     {
-        if (!m_pageOpen)
+        if (!m_pages.IsOpen())
             return;
         if (m_pageFooter) {
             if (m_pageFooter->OnBeforePrint())
                 m_pageFooter->OnBeforePrint()(m_pageFooter);
             if (m_pageFooter->Visible()) {
                 BandOut out = layoutBand(m_pageFooter);
-                putBand(m_pageFooter, out, std::max(m_y, bottomLimit() - std::max(out.height, m_footerReserve)));
+                putBand(m_pageFooter, out, std::max(m_pages.Y(), bottomLimit() - std::max(out.height, m_pages.FooterReserve())));
             }
             if (m_pageFooter->OnAfterPrint())
                 m_pageFooter->OnAfterPrint()(m_pageFooter);
         }
-        m_out.AddPage(std::move(m_current));
-        m_current = PreparedPage();
-        m_pageOpen = false;
+        m_out.AddPage(m_pages.Close());
         if (m_report.m_onProgress && !m_report.m_onProgress(m_out.PageCount()))
             throw Cancelled{};
     }
@@ -594,25 +523,25 @@ private:
     void place(TfrxBand* band, BandOut& out)
     {
         const double bodyTop = topMargin() + (m_pageHeaderHeightOnPage());
-        if (m_y + out.height <= m_bodyBottom + 0.01) {
-            putBand(band, out, m_y);
-            m_y += out.height;
+        if (m_pages.Fits(out.height)) {
+            putBand(band, out, m_pages.Y());
+            m_pages.Advance(out.height);
             return;
         }
-        if (!band->AllowSplit() && m_y > bodyTop + 0.01) {
+        if (!band->AllowSplit() && m_pages.Y() > bodyTop + 0.01) {
             newPage();
-            if (m_y + out.height <= m_bodyBottom + 0.01) {
-                putBand(band, out, m_y);
-                m_y += out.height;
+            if (m_pages.Fits(out.height)) {
+                putBand(band, out, m_pages.Y());
+                m_pages.Advance(out.height);
                 return;
             }
         }
         // Split: what fits stays on this page, the rest continues on the next ones.
         while (true) {
-            const double room = m_bodyBottom - m_y;
+            const double room = m_pages.Room();
             if (out.height <= room + 0.01) {
-                putBand(band, out, m_y);
-                m_y += out.height;
+                putBand(band, out, m_pages.Y());
+                m_pages.Advance(out.height);
                 return;
             }
             BandOut here, rest;
@@ -632,15 +561,15 @@ private:
                     rest.items.push_back(item);
                 }
             }
-            if (here.items.empty() && m_y <= bodyTop + 0.01) {
+            if (here.items.empty() && m_pages.Y() <= bodyTop + 0.01) {
                 // Nothing fits even on a fresh page: print it clipped rather than loop.
-                putBand(band, out, m_y);
-                m_y += out.height;
+                putBand(band, out, m_pages.Y());
+                m_pages.Advance(out.height);
                 return;
             }
             here.height = room;
-            putBand(band, here, m_y);
-            m_y += room;
+            putBand(band, here, m_pages.Y());
+            m_pages.Advance(room);
             rest.height = out.height - room;
             out = std::move(rest);
             newPage();
@@ -649,7 +578,7 @@ private:
 
     double m_pageHeaderHeightOnPage() const
     {
-        for (const PreparedBand& b : m_current.bands)
+        for (const PreparedBand& b : m_pages.Page().bands)
             if (m_pageHeader && b.name == m_pageHeader->Name())
                 return b.height;
         return 0;
@@ -662,9 +591,9 @@ private:
         for (PreparedItem item : out.items) {
             item.x += dx;
             item.y += dy;
-            m_current.items.push_back(std::move(item));
+            m_pages.Page().items.push_back(std::move(item));
         }
-        m_current.bands.push_back({band->Name(), float(top), float(out.height)});
+        m_pages.Page().bands.push_back({band->Name(), float(top), float(out.height)});
     }
 
     // --- band layout ------------------------------------------------------------------
@@ -862,7 +791,7 @@ private:
     std::map<TfrxMemoView*, ExprPtr> m_highlights;
     std::map<TfrxMemoView*, QString> m_highlightSource;
     std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
-    std::vector<Agg> m_aggs;
+    AggregateStore m_aggs;
     std::vector<TfrxDBDataset*> m_opened;
     std::vector<IReportDataSource*> m_held;      // sources this run holds still (BeginRun)
     QHash<QString, TfrxDBDataset*> m_datasets;   // by the name as written, for this run
@@ -872,11 +801,9 @@ private:
     TfrxReportPage* m_page = nullptr;
     TfrxBand* m_pageHeader = nullptr;
     TfrxBand* m_pageFooter = nullptr;
-    PreparedPage m_current;
-    bool m_pageOpen = false;
+    Paginator m_pages;
     int m_pageNo = 0;
     int m_line = 0;
-    double m_y = 0, m_bodyBottom = 0, m_footerReserve = 0;
 };
 
 TfrxReport::TfrxReport(TComponent* owner)
