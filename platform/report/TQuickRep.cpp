@@ -171,7 +171,8 @@ private:
                 m_bands.push_back(b);
         std::stable_sort(m_bands.begin(), m_bands.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
         for (TQRCustomBand* b : m_bands)
-            if (auto* g = dynamic_cast<TQRGroup*>(b)) {
+            if (b->IsGroup()) {
+                auto* g = static_cast<TQRGroup*>(b);
                 // A group breaks on this report's records only.
                 if (g->Master() && g->Master() != &m_report)
                     throw EComponentError(QStringLiteral("%1: the group's master %2 is not the report %3")
@@ -184,7 +185,7 @@ private:
     {
         std::vector<TQRCustomBand*> out;
         for (TQRCustomBand* b : m_bands)
-            if (b->BandType() == type && !dynamic_cast<TQRGroup*>(b))
+            if (b->BandType() == type && !b->IsGroup())
                 out.push_back(b);
         return out;
     }
@@ -300,7 +301,7 @@ private:
             item.y += float(top);
             m_pages.Page().items.push_back(std::move(item));
         }
-        m_pages.Page().bands.push_back({band->Name(), float(top), float(laid.height)});
+        m_pages.Page().bands.push_back({band->Name(), float(top), float(laid.height), band->PreparedKind()});
     }
 
     LaidBand layoutBand(TQRCustomBand* band)

@@ -593,7 +593,7 @@ private:
             item.y += dy;
             m_pages.Page().items.push_back(std::move(item));
         }
-        m_pages.Page().bands.push_back({band->Name(), float(top), float(out.height)});
+        m_pages.Page().bands.push_back({band->Name(), float(top), float(out.height), band->PreparedKind()});
     }
 
     // --- band layout ------------------------------------------------------------------
