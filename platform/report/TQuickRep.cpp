@@ -7,7 +7,7 @@
 #include "report/Paginator_p.h"
 #include "report/Expression_p.h"
 #include "report/PageRenderer.h"
-#include "report/PictureLayout_p.h"
+#include "report/QRObjectLayout_p.h"
 #include "report/TQRBand.h"
 #include "report/TQRDBImage.h"
 #include "report/TQRGroup.h"
@@ -87,7 +87,11 @@ VELMOR_REGISTER_CLASS(TQuickRep, c)
 // One run of a layout.
 class TQuickRep::Engine : public ExprContext {
 public:
-    explicit Engine(TQuickRep& report) : m_report(report), m_out(report.m_prepared) {}
+    explicit Engine(TQuickRep& report)
+        : m_report(report), m_out(report.m_prepared),
+          m_objects(report.m_prepared, [this](TQRSysDataType type) { return sysValue(type); })
+    {
+    }
 
     void Run()
     {
@@ -312,19 +316,12 @@ private:
             auto* p = dynamic_cast<TQRPrintable*>(o);
             if (!p || !p->Enabled() || !p->Visible())
                 continue;
-            if (auto* sys = dynamic_cast<TQRSysData*>(p))
-                sys->SetValueText(sysValue(sys->Data()));
-            if (auto* shape = dynamic_cast<TQRShape*>(p))
-                layoutShape(shape, out.items);
-            else if (auto* image = dynamic_cast<TQRDBImage*>(p))
-                layoutImage(image, out.items);
-            else {
-                const double textHeight = layoutText(p, out.items);
-                if (p->AutoStretch() && textHeight > p->Height()) {
+            if (const std::optional<double> textHeight = p->LayOut(m_objects, out.items)) {
+                if (p->AutoStretch() && *textHeight > p->Height()) {
                     // The band grows by what the text grew, keeping the text's gap to the
                     // band's bottom edge.
                     const double gap = std::max(0.0, band->Height() - (p->Top() + p->Height()));
-                    out.height = std::max(out.height, p->Top() + textHeight + gap);
+                    out.height = std::max(out.height, p->Top() + *textHeight + gap);
                 }
             }
         }
@@ -346,107 +343,9 @@ private:
         return QString();
     }
 
-    // Returns the height the text's lines take.
-    double layoutText(TQRPrintable* p, std::vector<PreparedItem>& out)
-    {
-        const QString text = p->PrintText();
-        PreparedFont font;
-        font.family = p->Font()->Name();
-        font.pixelSize = std::abs(p->Font()->Height());
-        font.bold = p->Font()->Style() & fsBold;
-        font.italic = p->Font()->Style() & fsItalic;
-        font.underline = p->Font()->Style() & fsUnderline;
-        TextLayoutOptions o;
-        o.gapX = 0;
-        o.gapY = 0;
-        o.width = float(p->Width());
-        o.wordWrap = p->WordWrap() && !p->AutoSize();
-        o.clip = !p->AutoSize();
-        o.hAlign = p->Alignment() == TAlignment::taRightJustify ? HAlign::Right
-                 : p->Alignment() == TAlignment::taCenter       ? HAlign::Center
-                                                                : HAlign::Left;
-        TextBox box = LayoutText(text, font, o);
-        double left = p->Left();
-        double width = p->Width();
-        if (p->AutoSize()) {
-            float textWidth = 0;
-            for (const LaidRun& r : box.runs)
-                textWidth = std::max(textWidth, r.x + r.w);
-            if (p->Alignment() == TAlignment::taRightJustify) {
-                left = p->Left() + p->Width() - textWidth;
-                for (LaidRun& r : box.runs)
-                    r.x -= float(p->Width() - textWidth);
-            }
-            width = std::max(0.0f, textWidth);
-        }
-        if (!p->Transparent() && p->Color() != clWhite && p->Color() != clNone) {
-            PreparedItem fill;
-            fill.kind = PreparedItemKind::Fill;
-            fill.x = float(left);
-            fill.y = float(p->Top());
-            fill.w = float(width);
-            fill.h = float(p->AutoStretch() ? std::max(double(box.textHeight), p->Height()) : p->Height());
-            fill.color = rgbOf(p->Color());
-            out.push_back(fill);
-        }
-        for (const LaidRun& r : box.runs) {
-            if (!p->AutoStretch() && r.y >= p->Height() && r.y > 0)
-                continue;
-            PreparedItem item;
-            item.kind = PreparedItemKind::Text;
-            item.x = float(p->Left()) + r.x;
-            item.y = float(p->Top()) + r.y;
-            item.w = r.w;
-            item.h = r.h;
-            item.baseline = r.baseline;
-            item.color = rgbOf(p->Font()->Color());
-            item.font = m_out.AddFont(r.font);
-            item.text = r.text;
-            out.push_back(std::move(item));
-        }
-        return box.textHeight;
-    }
-
-    void layoutShape(TQRShape* s, std::vector<PreparedItem>& out)
-    {
-        const float x = float(s->Left()), y = float(s->Top()), w = float(s->Width()), h = float(s->Height());
-        auto line = [&](float x1, float y1, float x2, float y2) {
-            PreparedItem item;
-            item.kind = PreparedItemKind::Line;
-            item.x = x1;
-            item.y = y1;
-            item.w = x2 - x1;
-            item.h = y2 - y1;
-            item.penWidth = float(s->Pen()->Width());
-            item.color = rgbOf(s->Pen()->Color());
-            out.push_back(item);
-        };
-        switch (s->Shape()) {
-        case TShapeType::qrsHorLine: line(x, y + h / 2, x + w, y + h / 2); break;
-        case TShapeType::qrsVertLine: line(x + w / 2, y, x + w / 2, y + h); break;
-        case TShapeType::qrsTopAndBottom: line(x, y, x + w, y); line(x, y + h, x + w, y + h); break;
-        case TShapeType::qrsRightAndLeft: line(x, y, x, y + h); line(x + w, y, x + w, y + h); break;
-        case TShapeType::qrsRectangle:
-        case TShapeType::qrsCircle:
-            line(x, y, x + w, y);
-            line(x + w, y, x + w, y + h);
-            line(x + w, y + h, x, y + h);
-            line(x, y + h, x, y);
-            break;
-        }
-    }
-
-    void layoutImage(TQRDBImage* image, std::vector<PreparedItem>& out)
-    {
-        const QByteArray data = image->ImageData();
-        if (data.isEmpty())
-            return;
-        const QRectF box(image->Left(), image->Top(), image->Width(), image->Height());
-        out.push_back(PictureItem(m_out, data, image->Name(), box, image->Stretch(), true, image->Center()));
-    }
-
     TQuickRep& m_report;
     TPreparedReport& m_out;
+    QRObjectLayout m_objects;
     std::vector<TQRCustomBand*> m_bands;
     std::vector<TQRGroup*> m_groups;
     std::map<const TQRGroup*, ExprPtr> m_conditions;
