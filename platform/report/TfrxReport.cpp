@@ -3,6 +3,7 @@
 #include "report/AggregateStore_p.h"
 #include "report/BandFlow_p.h"
 #include "report/Expression_p.h"
+#include "report/ObjectLayout_p.h"
 #include "report/Paginator_p.h"
 #include "report/PageRenderer.h"
 #include "report/PictureLayout_p.h"
@@ -46,37 +47,10 @@ VELMOR_REGISTER_CLASS(TfrxReport, c)
     c.Property("OnPreview", &TfrxReport::OnPreview, &TfrxReport::SetOnPreview);
 }
 
-namespace {
-
-QRgb rgbOf(TColor color)
-{
-    const QColor c = ColorToQColor(color);
-    return c.isValid() ? c.rgb() : qRgb(0, 0, 0);
-}
-
-PreparedFont preparedFont(const TFont& font)
-{
-    PreparedFont f;
-    f.family = font.Name();
-    f.pixelSize = std::abs(font.Height());
-    f.bold = font.Style() & fsBold;
-    f.italic = font.Style() & fsItalic;
-    f.underline = font.Style() & fsUnderline;
-    f.strikeOut = font.Style() & fsStrikeOut;
-    return f;
-}
-
-bool overlapsHorizontally(const TfrxComponent* a, const TfrxComponent* b)
-{
-    return a->Left() < b->Left() + b->Width() - 0.01 && b->Left() < a->Left() + a->Width() - 0.01;
-}
-
-} // namespace
-
 // One run of a template: walks the bands over the datasets and fills the prepared pages.
-class TfrxReport::Engine : public ExprContext {
+class TfrxReport::Engine : public TemplateContext {
 public:
-    explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared) {}
+    explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared), m_objects(report.m_prepared, *this) {}
     ~Engine()
     {
         for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
@@ -161,6 +135,9 @@ public:
 
     Variant Aggregate(int id) override { return m_aggs.Value(id); }
 
+    // TemplateContext
+    const std::vector<TextSegment>& MemoSegments(TfrxMemoView& memo) override { return compiled(&memo).segments; }
+
 private:
     struct Compiled {
         QString source;
@@ -172,22 +149,6 @@ private:
         std::vector<TfrxGroupHeader*> headers;   // outermost first
         std::vector<TfrxBand*> footers;          // footers[i] closes headers[i]; may be null
     };
-    struct Laid {
-        TfrxComponent* object;
-        double top, height;
-        double designBottom;
-        std::vector<PreparedItem> items;     // relative to the object's top-left
-        bool maxHeight = false;
-        TfrxMemoView* memo = nullptr;        // re-aligned when its height changes
-        float textHeight = 0;
-        bool fill = false;
-        QRgb fillColor = 0;
-    };
-    struct BandOut {
-        std::vector<PreparedItem> items;
-        double height = 0;
-    };
-
     // --- preparation ------------------------------------------------------------------
     void compile()
     {
@@ -212,7 +173,7 @@ private:
         QString dataset;
         if (text.isEmpty() && !memo->DataField().isEmpty()) {
             // The field's text is made once, not on every record.
-            dataset = datasetNameOf(memo->DataSet(), memo->DataSetName(), memo);
+            dataset = DatasetNameOf(*memo);
             if (!c.segments.empty() && !c.field.isEmpty() && c.field == memo->DataField() && c.dataset == dataset)
                 return c;
             text = QStringLiteral("[%1.\"%2\"]").arg(dataset, memo->DataField());
@@ -234,15 +195,6 @@ private:
             c.field.clear();
         }
         return c;
-    }
-
-    QString datasetNameOf(TfrxDBDataset* d, const QString& name, const TfrxComponent* o) const
-    {
-        if (d)
-            return d->UserName();
-        if (name.isEmpty())
-            throw EComponentError(QStringLiteral("%1: no dataset for field").arg(o->Name()));
-        return name;
     }
 
     void registerAggregates(TfrxMemoView* memo, TfrxBand*, TfrxReportPage*) { compiled(memo); }
@@ -467,12 +419,12 @@ private:
         // into it; the header prints before anything else.
         // Measuring runs no handler: the footer's handlers run once, when it prints.
         if (m_pageFooter && m_pageFooter->Visible())
-            m_pages.ReserveFooter(layoutBand(m_pageFooter, false).height);
+            m_pages.ReserveFooter(m_objects.LayOutBand(m_pageFooter, false).height);
         if (m_pageHeader) {
             if (m_pageHeader->OnBeforePrint())
                 m_pageHeader->OnBeforePrint()(m_pageHeader);
             if (m_pageHeader->Visible()) {
-                BandOut out = layoutBand(m_pageHeader);
+                LaidBand out = m_objects.LayOutBand(m_pageHeader);
                 putBand(m_pageHeader, out, m_pages.Y());
                 m_pages.Advance(out.height);
             }
@@ -489,7 +441,7 @@ private:
             if (m_pageFooter->OnBeforePrint())
                 m_pageFooter->OnBeforePrint()(m_pageFooter);
             if (m_pageFooter->Visible()) {
-                BandOut out = layoutBand(m_pageFooter);
+                LaidBand out = m_objects.LayOutBand(m_pageFooter);
                 putBand(m_pageFooter, out, std::max(m_pages.Y(), bottomLimit() - std::max(out.height, m_pages.FooterReserve())));
             }
             if (m_pageFooter->OnAfterPrint())
@@ -513,14 +465,14 @@ private:
             band->OnBeforePrint()(band);
         if (!band->Visible())
             return false;
-        BandOut out = layoutBand(band);
+        LaidBand out = m_objects.LayOutBand(band);
         place(band, out);
         if (band->OnAfterPrint())
             band->OnAfterPrint()(band);
         return true;
     }
 
-    void place(TfrxBand* band, BandOut& out)
+    void place(TfrxBand* band, LaidBand& out)
     {
         const double bodyTop = topMargin() + (m_pageHeaderHeightOnPage());
         if (m_pages.Fits(out.height)) {
@@ -544,7 +496,7 @@ private:
                 m_pages.Advance(out.height);
                 return;
             }
-            BandOut here, rest;
+            LaidBand here, rest;
             for (PreparedItem& item : out.items) {
                 const double bottom = item.y + std::max(0.0f, item.h);
                 if (bottom <= room + 0.01) {
@@ -584,7 +536,7 @@ private:
         return 0;
     }
 
-    void putBand(TfrxBand* band, const BandOut& out, double top)
+    void putBand(TfrxBand* band, const LaidBand& out, double top)
     {
         const float dx = float(leftMargin());
         const float dy = float(top);
@@ -596,200 +548,10 @@ private:
         m_pages.Page().bands.push_back({band->Name(), float(top), float(out.height), band->PreparedKind()});
     }
 
-    // --- band layout ------------------------------------------------------------------
-    BandOut layoutBand(TfrxBand* band, bool runHandlers = true)
-    {
-        std::vector<TfrxComponent*> objects;
-        for (TReportObject* child : band->Objects()) {
-            auto* o = dynamic_cast<TfrxComponent*>(child);
-            if (!o)
-                continue;
-            if (runHandlers && o->OnBeforePrint())
-                o->OnBeforePrint()(o);
-            if (o->Visible())
-                objects.push_back(o);
-        }
-        std::stable_sort(objects.begin(), objects.end(),
-                         [](TfrxComponent* a, TfrxComponent* b) { return a->Top() < b->Top(); });
-
-        std::vector<Laid> laid;
-        laid.reserve(objects.size());
-        for (TfrxComponent* o : objects)
-            laid.push_back(layoutObject(o, band->Stretched()));
-
-        // Shift objects down below grown objects above them.
-        double maxDesignBottom = band->Height(), maxBottom = band->Height();
-        for (size_t i = 0; i < laid.size(); ++i) {
-            Laid& b = laid[i];
-            const auto* memo = dynamic_cast<TfrxMemoView*>(b.object);
-            const TfrxShiftMode mode = memo ? memo->ShiftMode() : TfrxShiftMode::smDontShift;
-            if (mode != TfrxShiftMode::smDontShift) {
-                double top = b.object->Top();
-                for (size_t j = 0; j < i; ++j) {
-                    const Laid& a = laid[j];
-                    if (!(a.object->Top() < b.object->Top()) || !overlapsHorizontally(a.object, b.object))
-                        continue;
-                    const double aBottom = a.top + a.height;
-                    if (mode == TfrxShiftMode::smAlways)
-                        top = std::max(top, b.object->Top() + (aBottom - a.designBottom));
-                    else if (aBottom > b.object->Top() + 0.01)
-                        top = std::max(top, aBottom + std::max(0.0, b.object->Top() - a.designBottom));
-                }
-                b.top = top;
-            }
-            maxDesignBottom = std::max(maxDesignBottom, b.designBottom);
-            maxBottom = std::max(maxBottom, b.top + b.height);
-        }
-        BandOut out;
-        out.height = band->Height();
-        if (band->Stretched())
-            out.height += std::max(0.0, maxBottom - maxDesignBottom);
-        for (Laid& l : laid) {
-            if (l.maxHeight && band->Stretched())
-                l.height = std::max(l.height, out.height - l.top);
-            emitObject(l, out.items);
-        }
-        return out;
-    }
-
-    Laid layoutObject(TfrxComponent* o, bool bandStretches)
-    {
-        Laid l;
-        l.object = o;
-        l.top = o->Top();
-        l.height = o->Height();
-        l.designBottom = o->Top() + o->Height();
-        if (auto* memo = dynamic_cast<TfrxMemoView*>(o))
-            layoutMemo(memo, l, bandStretches);
-        else if (auto* picture = dynamic_cast<TfrxPictureView*>(o))
-            layoutPicture(picture, l);
-        else if (auto* line = dynamic_cast<TfrxLineView*>(o))
-            layoutLine(line, l);
-        return l;
-    }
-
-    void layoutMemo(TfrxMemoView* memo, Laid& l, bool bandStretches)
-    {
-        const Compiled& c = compiled(memo);
-        QString text;
-        for (const TextSegment& s : c.segments) {
-            if (!s.expr) {
-                text += s.literal;
-                continue;
-            }
-            try {
-                text += ValueToText(Evaluate(*s.expr, *this));
-            } catch (const EParserError& e) {
-                throw EParserError(QStringLiteral("%1: %2").arg(memo->Name(), e.Message()));
-            }
-        }
-        const PreparedFont font = preparedFont(*memo->Font());
-        TextLayoutOptions options;
-        options.width = float(memo->Width());
-        options.gapX = float(memo->GapX());
-        options.gapY = float(memo->GapY());
-        options.hAlign = HAlign(int(memo->HAlign()));
-        options.wordWrap = memo->WordWrap();
-        options.html = memo->AllowHTMLTags();
-        TextBox box = LayoutText(text, font, options);
-        l.memo = memo;
-        l.textHeight = box.textHeight;
-        if (bandStretches && memo->StretchMode() != TfrxStretchMode::smDontStretch)
-            l.height = std::max(double(box.textHeight), memo->Height());
-        l.maxHeight = memo->StretchMode() == TfrxStretchMode::smMaxHeight;
-
-        const QString condition = memo->Highlight()->Condition();
-        if (!condition.trimmed().isEmpty()) {
-            ExprPtr& e = m_highlights[memo];
-            if (!e || m_highlightSource[memo] != condition) {
-                e = ParseExpression(condition);
-                m_highlightSource[memo] = condition;
-            }
-            const Variant v = Evaluate(*e, *this);
-            if (!v.IsEmptyOrNull() && v.ToBool() && memo->Highlight()->Color() != clNone) {
-                l.fill = true;
-                l.fillColor = rgbOf(memo->Highlight()->Color());
-            }
-        }
-        if (!l.fill && memo->Color() != clNone) {
-            l.fill = true;
-            l.fillColor = rgbOf(memo->Color());
-        }
-        const QRgb color = rgbOf(memo->Font()->Color());
-        for (const LaidRun& run : box.runs) {
-            PreparedItem item;
-            item.kind = PreparedItemKind::Text;
-            item.x = run.x;
-            item.y = run.y;
-            item.w = run.w;
-            item.h = run.h;
-            item.baseline = run.baseline;
-            item.color = color;
-            item.font = m_out.AddFont(run.font);
-            item.text = run.text;
-            l.items.push_back(std::move(item));
-        }
-    }
-
-    void layoutPicture(TfrxPictureView* picture, Laid& l)
-    {
-        QByteArray data = picture->Picture();
-        if (!picture->DataField().isEmpty()) {
-            const QString ds = datasetNameOf(picture->DataSet(), picture->DataSetName(), picture);
-            const Variant v = Field(ds, picture->DataField());
-            data = v.IsEmptyOrNull() ? QByteArray() : (v.IsArray() ? v.ToBytes() : v.ToString().toLatin1());
-        }
-        if (data.isEmpty())
-            return;
-        // Laid items are relative to the object's top-left.
-        const QRectF box(0, 0, picture->Width(), picture->Height());
-        l.items.push_back(PictureItem(m_out, data, picture->Name(), box, picture->Stretched(),
-                                      picture->KeepAspectRatio(), picture->Center()));
-    }
-
-    void layoutLine(TfrxLineView* line, Laid& l)
-    {
-        PreparedItem item;
-        item.kind = PreparedItemKind::Line;
-        item.w = float(line->Width());
-        item.h = float(line->Height());
-        item.penWidth = float(line->Frame()->Width());
-        item.color = rgbOf(line->Frame()->Color());
-        l.items.push_back(std::move(item));
-    }
-
-    void emitObject(Laid& l, std::vector<PreparedItem>& out)
-    {
-        const float ox = float(l.object->Left()), oy = float(l.top);
-        if (l.fill) {
-            PreparedItem fill;
-            fill.kind = PreparedItemKind::Fill;
-            fill.x = ox;
-            fill.y = oy;
-            fill.w = float(l.object->Width());
-            fill.h = float(l.height);
-            fill.color = l.fillColor;
-            out.push_back(fill);
-        }
-        float dy = 0;
-        if (l.memo && l.memo->VAlign() != TfrxVAlign::vaTop) {
-            const float free = float(l.height) - l.textHeight;
-            dy = l.memo->VAlign() == TfrxVAlign::vaCenter ? free / 2 : free;
-        }
-        for (PreparedItem item : l.items) {
-            if (l.memo && item.y + dy >= float(l.height) - 0.01f && item.y > l.memo->GapY() + 0.01)
-                continue;   // a line that starts below the memo's box is cut off
-            item.x += ox;
-            item.y += oy + (item.kind == PreparedItemKind::Text ? dy : 0);
-            out.push_back(std::move(item));
-        }
-    }
-
     TfrxReport& m_report;
     TPreparedReport& m_out;
+    ObjectLayout m_objects;
     std::map<TfrxMemoView*, Compiled> m_compiled;
-    std::map<TfrxMemoView*, ExprPtr> m_highlights;
-    std::map<TfrxMemoView*, QString> m_highlightSource;
     std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
     AggregateStore m_aggs;
     std::vector<TfrxDBDataset*> m_opened;
