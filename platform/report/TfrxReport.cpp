@@ -4,6 +4,7 @@
 #include "report/BandFlow_p.h"
 #include "report/Expression_p.h"
 #include "report/ObjectLayout_p.h"
+#include "report/PagePlan_p.h"
 #include "report/Paginator_p.h"
 #include "report/PageRenderer.h"
 #include "report/PictureLayout_p.h"
@@ -144,11 +145,6 @@ private:
         QString field, dataset;   // a memo bound to a field: what source was made from
         std::vector<TextSegment> segments;
     };
-    struct MasterPlan {
-        TfrxMasterData* band;
-        std::vector<TfrxGroupHeader*> headers;   // outermost first
-        std::vector<TfrxBand*> footers;          // footers[i] closes headers[i]; may be null
-    };
     // --- preparation ------------------------------------------------------------------
     void compile()
     {
@@ -234,95 +230,28 @@ private:
                 if (ownerBand && ownerBand->Kind() == TfrxBandKind::PageFooter)
                     a.perPage = true;
                 if (ownerBand && ownerBand->Kind() == TfrxBandKind::GroupFooter)
-                    a.resetBy = headerOfFooter(ownerBand);
+                    a.resetBy = HeaderOfFooter(m_report.m_pages, ownerBand);
                 call->aggregateId = m_aggs.Add(std::move(a));
             }
         }
-    }
-
-    const TfrxBand* headerOfFooter(const TfrxBand* footer)
-    {
-        for (TfrxReportPage* page : m_report.m_pages)
-            for (const MasterPlan& plan : plansOf(page))
-                for (size_t i = 0; i < plan.footers.size(); ++i)
-                    if (plan.footers[i] == footer)
-                        return plan.headers[i];
-        return nullptr;
-    }
-
-    std::vector<TfrxBand*> bandsOf(TfrxReportPage* page) const
-    {
-        std::vector<TfrxBand*> bands;
-        for (TReportObject* o : page->Objects())
-            if (auto* b = dynamic_cast<TfrxBand*>(o))
-                bands.push_back(b);
-        std::stable_sort(bands.begin(), bands.end(), [](TfrxBand* a, TfrxBand* b) { return a->Top() < b->Top(); });
-        return bands;
-    }
-
-    TfrxBand* bandOfKind(TfrxReportPage* page, TfrxBandKind kind) const
-    {
-        for (TfrxBand* b : bandsOf(page))
-            if (b->Kind() == kind)
-                return b;
-        return nullptr;
-    }
-
-    // Group headers above a data band and group footers below it belong to it, by position.
-    std::vector<MasterPlan> plansOf(TfrxReportPage* page) const
-    {
-        std::vector<MasterPlan> plans;
-        std::vector<TfrxGroupHeader*> pendingHeaders;
-        std::vector<TfrxBand*> footers;
-        for (TfrxBand* b : bandsOf(page)) {
-            switch (b->Kind()) {
-            case TfrxBandKind::GroupHeader:
-                pendingHeaders.push_back(static_cast<TfrxGroupHeader*>(b));
-                break;
-            case TfrxBandKind::MasterData:
-                plans.push_back({static_cast<TfrxMasterData*>(b), pendingHeaders, {}});
-                pendingHeaders.clear();
-                break;
-            case TfrxBandKind::GroupFooter:
-                if (plans.empty())
-                    throw EComponentError(QStringLiteral("%1: group footer without a data band above it").arg(b->Name()));
-                plans.back().footers.push_back(b);
-                break;
-            default:
-                break;
-            }
-        }
-        if (!pendingHeaders.empty())
-            throw EComponentError(QStringLiteral("%1: group header without a data band below it").arg(pendingHeaders.front()->Name()));
-        for (MasterPlan& plan : plans) {
-            // Footers lie innermost first; pair the outermost header with the last footer.
-            std::vector<TfrxBand*> byHeader(plan.headers.size(), nullptr);
-            const size_t n = plan.headers.size();
-            if (plan.footers.size() > n)
-                throw EComponentError(QStringLiteral("%1: more group footers than group headers").arg(plan.band->Name()));
-            for (size_t i = 0; i < plan.footers.size(); ++i)
-                byHeader[n - 1 - i] = plan.footers[i];
-            plan.footers = byHeader;
-        }
-        return plans;
     }
 
     // --- the run ----------------------------------------------------------------------
     void runPage(TfrxReportPage* page)
     {
         m_page = page;
-        m_pageHeader = bandOfKind(page, TfrxBandKind::PageHeader);
-        m_pageFooter = bandOfKind(page, TfrxBandKind::PageFooter);
-        const auto plans = plansOf(page);
+        m_pageHeader = BandOfKind(page, TfrxBandKind::PageHeader);
+        m_pageFooter = BandOfKind(page, TfrxBandKind::PageFooter);
+        const auto plans = PlansOf(page);
         for (const MasterPlan& plan : plans)
             for (TfrxGroupHeader* h : plan.headers)
                 m_groupConditions[h] = ParseExpression(stripBrackets(h->Condition(), h));
         startPage();
-        if (TfrxBand* title = bandOfKind(page, TfrxBandKind::ReportTitle))
+        if (TfrxBand* title = BandOfKind(page, TfrxBandKind::ReportTitle))
             printBand(title);
         for (const MasterPlan& plan : plans)
             runMaster(plan);
-        if (TfrxBand* summary = bandOfKind(page, TfrxBandKind::ReportSummary))
+        if (TfrxBand* summary = BandOfKind(page, TfrxBandKind::ReportSummary))
             printBand(summary);
         endPage();
     }
