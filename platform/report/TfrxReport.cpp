@@ -3,6 +3,7 @@
 #include "report/AggregateStore_p.h"
 #include "report/BandFlow_p.h"
 #include "report/Expression_p.h"
+#include "report/MemoCompiler_p.h"
 #include "report/ObjectLayout_p.h"
 #include "report/PagePlan_p.h"
 #include "report/Paginator_p.h"
@@ -47,7 +48,7 @@ VELMOR_REGISTER_CLASS(TfrxReport, c)
 // One run of a template: walks the bands over the datasets and fills the prepared pages.
 class TfrxReport::Engine : public TemplateContext {
 public:
-    explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared), m_objects(report.m_prepared, *this) {}
+    explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared), m_objects(report.m_prepared, *this), m_memos(report, report.m_pages, m_aggs) {}
     ~Engine()
     {
         for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
@@ -133,14 +134,9 @@ public:
     Variant Aggregate(int id) override { return m_aggs.Value(id); }
 
     // TemplateContext
-    const std::vector<TextSegment>& MemoSegments(TfrxMemoView& memo) override { return compiled(&memo).segments; }
+    const std::vector<TextSegment>& MemoSegments(TfrxMemoView& memo) override { return m_memos.Segments(memo); }
 
 private:
-    struct Compiled {
-        QString source;
-        QString field, dataset;   // a memo bound to a field: what source was made from
-        std::vector<TextSegment> segments;
-    };
     // --- preparation ------------------------------------------------------------------
     void compile()
     {
@@ -153,81 +149,7 @@ private:
                     continue;
                 for (TReportObject* o : band->Objects())
                     if (auto* memo = dynamic_cast<TfrxMemoView*>(o))
-                        registerAggregates(memo, band, page);
-            }
-        }
-    }
-
-    const Compiled& compiled(TfrxMemoView* memo)
-    {
-        Compiled& c = m_compiled[memo];
-        QString text = memo->Text();
-        QString dataset;
-        if (text.isEmpty() && !memo->DataField().isEmpty()) {
-            // The field's text is made once, not on every record.
-            dataset = DatasetNameOf(*memo);
-            if (!c.segments.empty() && !c.field.isEmpty() && c.field == memo->DataField() && c.dataset == dataset)
-                return c;
-            text = QStringLiteral("[%1.\"%2\"]").arg(dataset, memo->DataField());
-        }
-        if (c.segments.empty() || c.source != text) {
-            c.field.clear();
-            try {
-                c.segments = ParseMemoText(text);
-            } catch (const Exception& e) {
-                throw EParserError(QStringLiteral("%1: %2").arg(memo->Name(), e.Message()));
-            }
-            c.source = text;
-            bindAggregates(c.segments, memo);
-        }
-        if (!dataset.isEmpty()) {
-            c.field = memo->DataField();
-            c.dataset = dataset;
-        } else {
-            c.field.clear();
-        }
-        return c;
-    }
-
-    void registerAggregates(TfrxMemoView* memo, TfrxBand*, TfrxReportPage*) { compiled(memo); }
-
-    // Aggregates in a memo get their ranges from the band the memo lies on.
-    void bindAggregates(std::vector<TextSegment>& segments, TfrxMemoView* memo)
-    {
-        auto* ownerBand = dynamic_cast<TfrxBand*>(memo->Parent());
-        for (TextSegment& s : segments) {
-            std::vector<ExprNode*> calls;
-            CollectAggregates(s.expr, calls);
-            for (ExprNode* call : calls) {
-                AggregateSpec a;
-                a.function = call->name;
-                size_t bandArg = 0;
-                if (a.function != QLatin1String("COUNT")) {
-                    if (call->args.size() < 2)
-                        throw EParserError(QStringLiteral("%1: %2 needs an expression and a band").arg(memo->Name(), a.function));
-                    a.argument = call->args[0];
-                    bandArg = 1;
-                } else if (call->args.empty()) {
-                    throw EParserError(QStringLiteral("%1: COUNT needs a band").arg(memo->Name()));
-                }
-                const ExprPtr& b = call->args[bandArg];
-                if (b->kind != ExprNode::Ident)
-                    throw EParserError(QStringLiteral("%1: %2 needs a band name").arg(memo->Name(), a.function));
-                auto* dataBand = dynamic_cast<TfrxBand*>(m_report.FindObject(b->name));
-                if (!dataBand || dataBand->Kind() != TfrxBandKind::MasterData)
-                    throw EParserError(QStringLiteral("%1: '%2' is not a data band").arg(memo->Name(), b->name));
-                a.dataBand = dataBand;
-                if (call->args.size() > bandArg + 1) {
-                    const ExprPtr& flags = call->args[bandArg + 1];
-                    if (flags->kind != ExprNode::Const)
-                        throw EParserError(QStringLiteral("%1: the flags of %2 must be a number").arg(memo->Name(), a.function));
-                    a.countInvisible = (flags->value.ToInt() & 1) != 0;
-                }
-                if (ownerBand && ownerBand->Kind() == TfrxBandKind::PageFooter)
-                    a.perPage = true;
-                if (ownerBand && ownerBand->Kind() == TfrxBandKind::GroupFooter)
-                    a.resetBy = HeaderOfFooter(m_report.m_pages, ownerBand);
-                call->aggregateId = m_aggs.Add(std::move(a));
+                        m_memos.Segments(*memo);
             }
         }
     }
@@ -475,10 +397,10 @@ private:
 
     TfrxReport& m_report;
     TPreparedReport& m_out;
-    ObjectLayout m_objects;
-    std::map<TfrxMemoView*, Compiled> m_compiled;
-    std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
     AggregateStore m_aggs;
+    ObjectLayout m_objects;
+    MemoCompiler m_memos;
+    std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
     std::vector<TfrxDBDataset*> m_opened;
     std::vector<IReportDataSource*> m_held;      // sources this run holds still (BeginRun)
     QHash<QString, TfrxDBDataset*> m_datasets;   // by the name as written, for this run
