@@ -35,25 +35,8 @@ public:
         if (m_i >= m_s.size())
             return t;
         const QChar c = m_s[m_i];
-        if (c.isDigit()) {
-            int start = m_i;
-            while (m_i < m_s.size() && m_s[m_i].isDigit())
-                ++m_i;
-            bool isFloat = false;
-            if (m_i + 1 < m_s.size() && m_s[m_i] == QLatin1Char('.') && m_s[m_i + 1].isDigit()) {
-                isFloat = true;
-                ++m_i;
-                while (m_i < m_s.size() && m_s[m_i].isDigit())
-                    ++m_i;
-            }
-            const QString digits = m_s.mid(start, m_i - start);
-            t.kind = Tok::Number;
-            if (isFloat)
-                t.number = digits.toDouble();
-            else
-                t.number = Variant(digits.toLongLong());
-            return t;
-        }
+        if (c.isDigit())
+            return numberToken();
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             t.kind = Tok::String;
             t.text = quoted(c);
@@ -81,6 +64,35 @@ public:
             }
             return t;
         }
+        return symbolToken(c);
+    }
+
+    Token numberToken()
+    {
+        Token t;
+        int start = m_i;
+        while (m_i < m_s.size() && m_s[m_i].isDigit())
+            ++m_i;
+        bool isFloat = false;
+        if (m_i + 1 < m_s.size() && m_s[m_i] == QLatin1Char('.') && m_s[m_i + 1].isDigit()) {
+            isFloat = true;
+            ++m_i;
+            while (m_i < m_s.size() && m_s[m_i].isDigit())
+                ++m_i;
+        }
+        const QString digits = m_s.mid(start, m_i - start);
+        t.kind = Tok::Number;
+        if (isFloat)
+            t.number = digits.toDouble();
+        else
+            t.number = Variant(digits.toLongLong());
+        return t;
+    }
+
+    // Brackets, commas and operators.
+    Token symbolToken(QChar c)
+    {
+        Token t;
         ++m_i;
         switch (c.unicode()) {
         case '(': t.kind = Tok::LParen; return t;

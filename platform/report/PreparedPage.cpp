@@ -79,7 +79,7 @@ QDataStream& operator<<(QDataStream& out, const PreparedPage& page)
     }
     out << quint32(page.bands.size());
     for (const PreparedBand& band : page.bands)
-        out << band.name << band.top << band.height;
+        out << band.name << band.top << band.height << quint8(band.kind);
     return out;
 }
 
@@ -110,7 +110,13 @@ QDataStream& operator>>(QDataStream& in, PreparedPage& page)
     page.bands.clear();
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         PreparedBand band;
-        in >> band.name >> band.top >> band.height;
+        quint8 kind = 0;
+        in >> band.name >> band.top >> band.height >> kind;
+        if (kind > quint8(PreparedBandKind::Summary)) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            break;
+        }
+        band.kind = PreparedBandKind(kind);
         page.bands.push_back(std::move(band));
     }
     return in;

@@ -32,11 +32,16 @@ struct PreparedItem {
     QString text;                // Text: the run; Image: the image key
 };
 
+// What a printed band was to its report, whichever engine printed it.
+enum class PreparedBandKind : quint8 { Other, Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter,
+                                       PageFooter, Summary };
+
 // Where a band landed on a page; the preview's outline and the tests read it.
 struct PreparedBand {
     QString name;
     float top = 0;
     float height = 0;
+    PreparedBandKind kind = PreparedBandKind::Other;
 };
 
 struct PreparedPage {

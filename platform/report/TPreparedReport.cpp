@@ -13,7 +13,7 @@
 
 namespace {
 constexpr quint32 kMagic = 0x56505250;   // "VPRP"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;   // 2: bands carry their kind
 
 void setUp(QDataStream& s)
 {

@@ -23,3 +23,21 @@ VELMOR_REGISTER_CLASS(TQRCustomBand, c)
 }
 
 TQRCustomBand::TQRCustomBand(TComponent* owner) : TReportObject(owner) {}
+
+PreparedBandKind TQRCustomBand::PreparedKind() const
+{
+    switch (m_type) {
+    case TQRBandType::rbTitle: return PreparedBandKind::Title;
+    case TQRBandType::rbPageHeader: return PreparedBandKind::PageHeader;
+    case TQRBandType::rbColumnHeader: return PreparedBandKind::ColumnHeader;
+    case TQRBandType::rbDetail: return PreparedBandKind::Detail;
+    case TQRBandType::rbPageFooter: return PreparedBandKind::PageFooter;
+    case TQRBandType::rbSummary: return PreparedBandKind::Summary;
+    case TQRBandType::rbGroupHeader: return PreparedBandKind::GroupHeader;
+    case TQRBandType::rbGroupFooter: return PreparedBandKind::GroupFooter;
+    case TQRBandType::rbSubDetail:
+    case TQRBandType::rbOverlay:
+    case TQRBandType::rbChild: return PreparedBandKind::Other;
+    }
+    return PreparedBandKind::Other;
+}

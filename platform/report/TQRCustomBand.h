@@ -1,6 +1,7 @@
 #pragma once
 // A band of a QuickReport-style layout. Handlers run before it prints (and may cancel the
 // print) and after.
+#include "report/PreparedPage.h"
 #include "report/TReportObject.h"
 #include "vcl/Graphics.h"
 
@@ -20,6 +21,10 @@ class TQRCustomBand : public TReportObject {
 
     TQRBandType BandType() const { return m_type; }
     virtual void SetBandType(TQRBandType t) { m_type = t; }
+    // Whether the band is a group, printed by its group's breaks rather than by its type.
+    virtual bool IsGroup() const { return false; }
+    // What the band is to the prepared pages (the preview's outline reads it).
+    PreparedBandKind PreparedKind() const;
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool v) { m_enabled = v; }
     TColor Color() const { return m_color; }

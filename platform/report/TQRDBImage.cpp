@@ -1,5 +1,7 @@
 #include "report/TQRDBImage.h"
 
+#include "report/QRObjectLayout_p.h"
+
 #include "data/TDataSet.h"
 #include "data/TField.h"
 #include "vcl/ClassRegistry.h"
@@ -22,4 +24,10 @@ QByteArray TQRDBImage::ImageData() const
     if (v.IsEmptyOrNull())
         return QByteArray();
     return v.IsArray() ? v.ToBytes() : v.ToString().toLatin1();
+}
+
+std::optional<double> TQRDBImage::LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out)
+{
+    layout.LayOutImage(*this, out);
+    return std::nullopt;
 }

@@ -22,6 +22,8 @@ class TQRDBImage : public TQRPrintable {
 
     QByteArray ImageData() const;
 
+    std::optional<double> LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out) override;
+
 private:
     TDataSet* m_dataSet = nullptr;
     QString m_dataField;

@@ -12,6 +12,7 @@ class TQRGroup : public TQRCustomBand {
     explicit TQRGroup(TComponent* owner);
 
     void SetBandType(TQRBandType t) override;
+    bool IsGroup() const override { return true; }
     const QString& Expression() const { return m_expression; }
     void SetExpression(const QString& e) { m_expression = e; }
     TQRBand* FooterBand() const { return m_footer; }

@@ -1,5 +1,7 @@
 #include "report/TQRPrintable.h"
 
+#include "report/QRObjectLayout_p.h"
+
 #include "vcl/ClassRegistry.h"
 #include "vcl/Graphics.h"
 #include "vcl/TFont.h"
@@ -30,3 +32,8 @@ TQRPrintable::TQRPrintable(TComponent* owner) : TReportObject(owner), m_font(std
 }
 
 TQRPrintable::~TQRPrintable() = default;
+
+std::optional<double> TQRPrintable::LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out)
+{
+    return layout.LayOutText(*this, out);
+}

@@ -6,8 +6,14 @@
 #include "vcl/Graphics.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class TFont;
+struct PreparedItem;
+namespace report_detail {
+class QRObjectLayout;
+}
 
 class TQRPrintable : public TReportObject {
     VELMOR_CLASS(TQRPrintable, TReportObject)
@@ -35,6 +41,9 @@ class TQRPrintable : public TReportObject {
 
     // The text the object prints now; empty for images and shapes.
     virtual QString PrintText() const { return QString(); }
+    // Adds what the object prints to a band's items; returns the height of its text, if it
+    // prints text (the band stretches with it).
+    virtual std::optional<double> LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out);
 
 private:
     std::unique_ptr<TFont> m_font;

@@ -1,5 +1,7 @@
 #include "report/TQRShape.h"
 
+#include "report/QRObjectLayout_p.h"
+
 #include "vcl/ClassRegistry.h"
 
 namespace {
@@ -21,3 +23,9 @@ TQRShape::TQRShape(TComponent* owner) : TQRPrintable(owner), m_pen(std::make_uni
 }
 
 TQRShape::~TQRShape() = default;
+
+std::optional<double> TQRShape::LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out)
+{
+    layout.LayOutShape(*this, out);
+    return std::nullopt;
+}

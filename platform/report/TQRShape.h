@@ -14,6 +14,8 @@ class TQRShape : public TQRPrintable {
     void SetShape(TShapeType s) { m_shape = s; }
     TQRPen* Pen() const { return m_pen.get(); }
 
+    std::optional<double> LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out) override;
+
 private:
     TShapeType m_shape = TShapeType::qrsRectangle;
     std::unique_ptr<TQRPen> m_pen;

@@ -1,5 +1,7 @@
 #include "report/TQRSysData.h"
 
+#include "report/QRObjectLayout_p.h"
+
 #include "vcl/ClassRegistry.h"
 
 namespace {
@@ -13,4 +15,9 @@ VELMOR_REGISTER_CLASS(TQRSysData, c)
 {
     c.Enum("Data", &TQRSysData::Data, &TQRSysData::SetData, kData);
     c.Property("Text", &TQRSysData::Text, &TQRSysData::SetText);
+}
+
+std::optional<double> TQRSysData::LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out)
+{
+    return layout.LayOutSysData(*this, out);
 }

@@ -17,6 +17,8 @@ class TQRSysData : public TQRPrintable {
     QString PrintText() const override { return m_text + m_value; }
     void SetValueText(const QString& v) { m_value = v; }
 
+    std::optional<double> LayOut(report_detail::QRObjectLayout& layout, std::vector<PreparedItem>& out) override;
+
 private:
     TQRSysDataType m_data = TQRSysDataType::qrsTime;
     QString m_text, m_value;

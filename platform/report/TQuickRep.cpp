@@ -2,20 +2,19 @@
 
 #include "data/TDataSet.h"
 #include "data/TField.h"
+#include "report/BandFlow_p.h"
 #include "report/DataSetSource_p.h"
+#include "report/Paginator_p.h"
 #include "report/Expression_p.h"
 #include "report/PageRenderer.h"
-#include "report/PictureLayout_p.h"
+#include "report/QRObjectLayout_p.h"
 #include "report/TQRBand.h"
-#include "report/TQRDBImage.h"
 #include "report/TQRGroup.h"
 #include "report/DefaultOnly_p.h"
 #include "report/TQRPage.h"
 #include "report/TQRPrinterSettings.h"
-#include "report/TQRShape.h"
 #include "report/TQRSysData.h"
 #include "report/TReportExportFilter.h"
-#include "report/TextLayout_p.h"
 #include "report/TfrxPreviewForm.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exception.h"
@@ -25,6 +24,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace report_detail;
 
@@ -84,7 +84,11 @@ VELMOR_REGISTER_CLASS(TQuickRep, c)
 // One run of a layout.
 class TQuickRep::Engine : public ExprContext {
 public:
-    explicit Engine(TQuickRep& report) : m_report(report), m_out(report.m_prepared) {}
+    explicit Engine(TQuickRep& report)
+        : m_report(report), m_out(report.m_prepared),
+          m_objects(report.m_prepared, [this](TQRSysDataType type) { return sysValue(type); })
+    {
+    }
 
     void Run()
     {
@@ -95,20 +99,24 @@ public:
         if (!printReport)
             return;
         TDataSet* ds = m_report.m_dataSet;
-        if (ds && !ds->Active())
-            ds->Open();
+        if (ds)
+            m_source.emplace(*ds);
+        if (ds && !m_source->Active())
+            m_source->Open();
         if (ds && ds->IsEmpty() && !m_report.m_printIfEmpty)
             return;
         // The detail count is the dataset's record count whether or not details print.
-        m_detailCount = ds && ds->Active() ? ds->RecordCount() : 1;
+        m_detailCount = ds && m_source->Active() ? m_source->RecordCount() : 1;
         for (TQRGroup* g : m_groups)
             m_conditions[g] = ParseExpression(g->Expression());
 
         startPage();
         for (TQRCustomBand* b : bandsOf(TQRBandType::rbTitle))
             printBand(b);
-        if (ds && !ds->IsEmpty())
-            runDetails(*ds);
+        if (ds && !ds->IsEmpty()) {
+            DetailFlow flow(*this);
+            RunBandFlow(*m_source, flow);
+        }
         else if (!ds)
             printDetail();
         for (TQRCustomBand* b : bandsOf(TQRBandType::rbSummary))
@@ -122,14 +130,19 @@ public:
         TDataSet* ds = findDataSet(dataset);
         if (!ds)
             throw EDatabaseError(QStringLiteral("%1: unknown dataset '%2'").arg(m_report.Name(), dataset));
-        return ds->FieldByName(field)->Value();
+        if (ds == m_report.m_dataSet && m_source)
+            return m_source->FieldValue(field);
+        return DataSetSource(*ds).FieldValue(field);
     }
     Variant Identifier(const QString& name) override
     {
         // A bare name is a field of the report's dataset.
-        if (TDataSet* ds = m_report.m_dataSet)
-            if (ds->FindField(name))
-                return ds->FieldByName(name)->Value();
+        if (TDataSet* ds = m_report.m_dataSet) {
+            DataSetSource other(*ds);
+            const IReportDataSource& source = m_source ? *m_source : other;
+            if (source.HasField(name))
+                return source.FieldValue(name);
+        }
         throw EParserError(QStringLiteral("%1: unknown name '%2'").arg(m_report.Name(), name));
     }
     Variant Aggregate(int) override { return Variant(); }
@@ -159,7 +172,8 @@ private:
                 m_bands.push_back(b);
         std::stable_sort(m_bands.begin(), m_bands.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
         for (TQRCustomBand* b : m_bands)
-            if (auto* g = dynamic_cast<TQRGroup*>(b)) {
+            if (b->IsGroup()) {
+                auto* g = static_cast<TQRGroup*>(b);
                 // A group breaks on this report's records only.
                 if (g->Master() && g->Master() != &m_report)
                     throw EComponentError(QStringLiteral("%1: the group's master %2 is not the report %3")
@@ -172,47 +186,31 @@ private:
     {
         std::vector<TQRCustomBand*> out;
         for (TQRCustomBand* b : m_bands)
-            if (b->BandType() == type && !dynamic_cast<TQRGroup*>(b))
+            if (b->BandType() == type && !b->IsGroup())
                 out.push_back(b);
         return out;
     }
 
-    void runDetails(TDataSet& ds)
-    {
-        const size_t n = m_groups.size();
-        std::vector<Variant> last(n);
-        bool any = false;
-        ds.First();
-        while (!ds.Eof()) {
-            std::vector<Variant> values(n);
-            for (size_t k = 0; k < n; ++k)
-                values[k] = Evaluate(*m_conditions[m_groups[k]], *this);
-            size_t changed = any ? n : 0;
-            if (any)
-                for (size_t k = 0; k < n; ++k)
-                    if (!(values[k] == last[k])) {
-                        changed = k;
-                        break;
-                    }
-            if (any && changed < n) {
-                ds.Prior();
-                for (size_t k = n; k-- > changed;)
-                    if (TQRBand* f = m_groups[k]->FooterBand())
-                        printBand(f);
-                ds.Next();
-            }
-            for (size_t k = changed; k < n; ++k) {
-                printBand(m_groups[k]);
-                last[k] = values[k];
-            }
-            any = true;
-            printDetail();
-            ds.Next();
+    // The report's records, with its groups around them, on the shared band flow.
+    class DetailFlow : public GroupedBands {
+    public:
+        explicit DetailFlow(Engine& engine) : m_engine(engine) {}
+        size_t GroupLevels() const override { return m_engine.m_groups.size(); }
+        Variant GroupValue(size_t level) override
+        {
+            return Evaluate(*m_engine.m_conditions[m_engine.m_groups[level]], m_engine);
         }
-        for (size_t k = n; k-- > 0;)
-            if (TQRBand* f = m_groups[k]->FooterBand())
-                printBand(f);
-    }
+        void PrintGroupHeader(size_t level) override { m_engine.printBand(m_engine.m_groups[level]); }
+        void PrintGroupFooter(size_t level) override
+        {
+            if (TQRBand* f = m_engine.m_groups[level]->FooterBand())
+                m_engine.printBand(f);
+        }
+        void PrintRecord() override { m_engine.printDetail(); }
+
+    private:
+        Engine& m_engine;
+    };
 
     void printDetail()
     {
@@ -228,16 +226,13 @@ private:
     void startPage()
     {
         ++m_report.m_pageNumber;
-        m_current = PreparedPage();
-        m_current.width = float(m_report.m_page->WidthPixels());
-        m_current.height = float(m_report.m_page->HeightPixels());
-        m_y = px(m_report.m_page->TopMargin());
-        m_footerReserve = 0;
+        m_pages.Open(float(m_report.m_page->WidthPixels()), float(m_report.m_page->HeightPixels()),
+                     px(m_report.m_page->TopMargin()), bottomLimit());
+        double footerReserve = 0;
         for (TQRCustomBand* f : bandsOf(TQRBandType::rbPageFooter))
             if (f->Enabled())
-                m_footerReserve += f->Height();
-        m_bodyBottom = bottomLimit() - m_footerReserve;
-        m_pageOpen = true;
+                footerReserve += f->Height();
+        m_pages.ReserveFooter(footerReserve);
         if (m_report.m_pageNumber > 1 || (m_report.m_options & FirstPageHeader))
             for (TQRCustomBand* b : bandsOf(TQRBandType::rbPageHeader))
                 printBand(b, true);
@@ -247,10 +242,10 @@ private:
 
     void endPage()
     {
-        if (!m_pageOpen)
+        if (!m_pages.IsOpen())
             return;
         if (!m_lastPage || (m_report.m_options & LastPageFooter)) {
-            double y = bottomLimit() - m_footerReserve;
+            double y = m_pages.BodyBottom();
             for (TQRCustomBand* b : bandsOf(TQRBandType::rbPageFooter)) {
                 bool print = b->Enabled();
                 if (print && b->BeforePrint())
@@ -265,9 +260,7 @@ private:
                     b->AfterPrint()(b, print);
             }
         }
-        m_pageOpen = false;
-        m_out.AddPage(std::move(m_current));
-        m_current = PreparedPage();
+        m_out.AddPage(m_pages.Close());
     }
 
     void printBand(TQRCustomBand* band, bool pageBand = false)
@@ -277,14 +270,14 @@ private:
             band->BeforePrint()(band, print);
         if (print) {
             LaidBand laid = layoutBand(band);
-            if (!pageBand && m_y + laid.height > m_bodyBottom + 0.01) {
+            if (!pageBand && !m_pages.Fits(laid.height)) {
                 endPage();
                 startPage();
                 laid = layoutBand(band);   // page numbers and the like of the new page
             }
             const double h = laid.height;
-            putBand(band, std::move(laid), m_y);
-            m_y += h;
+            putBand(band, std::move(laid), m_pages.Y());
+            m_pages.Advance(h);
         }
         if (band->AfterPrint())
             band->AfterPrint()(band, print);
@@ -302,14 +295,14 @@ private:
             fill.w = float(band->Width());
             fill.h = float(laid.height);
             fill.color = rgbOf(band->Color());
-            m_current.items.push_back(fill);
+            m_pages.Page().items.push_back(fill);
         }
         for (PreparedItem& item : items) {
             item.x += dx;
             item.y += float(top);
-            m_current.items.push_back(std::move(item));
+            m_pages.Page().items.push_back(std::move(item));
         }
-        m_current.bands.push_back({band->Name(), float(top), float(laid.height)});
+        m_pages.Page().bands.push_back({band->Name(), float(top), float(laid.height), band->PreparedKind()});
     }
 
     LaidBand layoutBand(TQRCustomBand* band)
@@ -320,19 +313,12 @@ private:
             auto* p = dynamic_cast<TQRPrintable*>(o);
             if (!p || !p->Enabled() || !p->Visible())
                 continue;
-            if (auto* sys = dynamic_cast<TQRSysData*>(p))
-                sys->SetValueText(sysValue(sys->Data()));
-            if (auto* shape = dynamic_cast<TQRShape*>(p))
-                layoutShape(shape, out.items);
-            else if (auto* image = dynamic_cast<TQRDBImage*>(p))
-                layoutImage(image, out.items);
-            else {
-                const double textHeight = layoutText(p, out.items);
-                if (p->AutoStretch() && textHeight > p->Height()) {
+            if (const std::optional<double> textHeight = p->LayOut(m_objects, out.items)) {
+                if (p->AutoStretch() && *textHeight > p->Height()) {
                     // The band grows by what the text grew, keeping the text's gap to the
                     // band's bottom edge.
                     const double gap = std::max(0.0, band->Height() - (p->Top() + p->Height()));
-                    out.height = std::max(out.height, p->Top() + textHeight + gap);
+                    out.height = std::max(out.height, p->Top() + *textHeight + gap);
                 }
             }
         }
@@ -354,115 +340,16 @@ private:
         return QString();
     }
 
-    // Returns the height the text's lines take.
-    double layoutText(TQRPrintable* p, std::vector<PreparedItem>& out)
-    {
-        const QString text = p->PrintText();
-        PreparedFont font;
-        font.family = p->Font()->Name();
-        font.pixelSize = std::abs(p->Font()->Height());
-        font.bold = p->Font()->Style() & fsBold;
-        font.italic = p->Font()->Style() & fsItalic;
-        font.underline = p->Font()->Style() & fsUnderline;
-        TextLayoutOptions o;
-        o.gapX = 0;
-        o.gapY = 0;
-        o.width = float(p->Width());
-        o.wordWrap = p->WordWrap() && !p->AutoSize();
-        o.clip = !p->AutoSize();
-        o.hAlign = p->Alignment() == TAlignment::taRightJustify ? HAlign::Right
-                 : p->Alignment() == TAlignment::taCenter       ? HAlign::Center
-                                                                : HAlign::Left;
-        TextBox box = LayoutText(text, font, o);
-        double left = p->Left();
-        double width = p->Width();
-        if (p->AutoSize()) {
-            float textWidth = 0;
-            for (const LaidRun& r : box.runs)
-                textWidth = std::max(textWidth, r.x + r.w);
-            if (p->Alignment() == TAlignment::taRightJustify) {
-                left = p->Left() + p->Width() - textWidth;
-                for (LaidRun& r : box.runs)
-                    r.x -= float(p->Width() - textWidth);
-            }
-            width = std::max(0.0f, textWidth);
-        }
-        if (!p->Transparent() && p->Color() != clWhite && p->Color() != clNone) {
-            PreparedItem fill;
-            fill.kind = PreparedItemKind::Fill;
-            fill.x = float(left);
-            fill.y = float(p->Top());
-            fill.w = float(width);
-            fill.h = float(p->AutoStretch() ? std::max(double(box.textHeight), p->Height()) : p->Height());
-            fill.color = rgbOf(p->Color());
-            out.push_back(fill);
-        }
-        for (const LaidRun& r : box.runs) {
-            if (!p->AutoStretch() && r.y >= p->Height() && r.y > 0)
-                continue;
-            PreparedItem item;
-            item.kind = PreparedItemKind::Text;
-            item.x = float(p->Left()) + r.x;
-            item.y = float(p->Top()) + r.y;
-            item.w = r.w;
-            item.h = r.h;
-            item.baseline = r.baseline;
-            item.color = rgbOf(p->Font()->Color());
-            item.font = m_out.AddFont(r.font);
-            item.text = r.text;
-            out.push_back(std::move(item));
-        }
-        return box.textHeight;
-    }
-
-    void layoutShape(TQRShape* s, std::vector<PreparedItem>& out)
-    {
-        const float x = float(s->Left()), y = float(s->Top()), w = float(s->Width()), h = float(s->Height());
-        auto line = [&](float x1, float y1, float x2, float y2) {
-            PreparedItem item;
-            item.kind = PreparedItemKind::Line;
-            item.x = x1;
-            item.y = y1;
-            item.w = x2 - x1;
-            item.h = y2 - y1;
-            item.penWidth = float(s->Pen()->Width());
-            item.color = rgbOf(s->Pen()->Color());
-            out.push_back(item);
-        };
-        switch (s->Shape()) {
-        case TShapeType::qrsHorLine: line(x, y + h / 2, x + w, y + h / 2); break;
-        case TShapeType::qrsVertLine: line(x + w / 2, y, x + w / 2, y + h); break;
-        case TShapeType::qrsTopAndBottom: line(x, y, x + w, y); line(x, y + h, x + w, y + h); break;
-        case TShapeType::qrsRightAndLeft: line(x, y, x, y + h); line(x + w, y, x + w, y + h); break;
-        case TShapeType::qrsRectangle:
-        case TShapeType::qrsCircle:
-            line(x, y, x + w, y);
-            line(x + w, y, x + w, y + h);
-            line(x + w, y + h, x, y + h);
-            line(x, y + h, x, y);
-            break;
-        }
-    }
-
-    void layoutImage(TQRDBImage* image, std::vector<PreparedItem>& out)
-    {
-        const QByteArray data = image->ImageData();
-        if (data.isEmpty())
-            return;
-        const QRectF box(image->Left(), image->Top(), image->Width(), image->Height());
-        out.push_back(PictureItem(m_out, data, image->Name(), box, image->Stretch(), true, image->Center()));
-    }
-
     TQuickRep& m_report;
     TPreparedReport& m_out;
+    QRObjectLayout m_objects;
     std::vector<TQRCustomBand*> m_bands;
     std::vector<TQRGroup*> m_groups;
     std::map<const TQRGroup*, ExprPtr> m_conditions;
-    PreparedPage m_current;
-    bool m_pageOpen = false;
+    std::optional<DataSetSource> m_source;   // the report's dataset
+    Paginator m_pages;
     bool m_lastPage = false;
     int m_detailCount = 0;
-    double m_y = 0, m_bodyBottom = 0, m_footerReserve = 0;
 };
 
 TQuickRep::TQuickRep(TComponent* owner)

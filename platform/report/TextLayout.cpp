@@ -249,16 +249,44 @@ bool layoutFitting(const QString& text, const FontAdvances& fm, const TextLayout
     return true;
 }
 
-} // namespace
-
-TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayoutOptions& o)
+// A word onto the last line, or onto a new one where it would pass the box's width; a word
+// wider than the box breaks between characters.
+void appendWord(std::vector<Line>& lines, const QString& word, const PreparedFont& font, const FontAdvances& fm,
+                float avail)
 {
-    const float avail = std::max(1.0f, o.width - 2 * o.gapX);
-    {
-        TextBox box;
-        if (layoutFitting(text, metricsOf(font), o, avail, box))
-            return box;
+    Line& line = lines.back();
+    QString trimmed = word;
+    while (trimmed.endsWith(QLatin1Char(' ')))
+        trimmed.chop(1);
+    const float need = float(fm.Advance(trimmed));
+    if (line.width + need <= avail + 0.01f || line.segments.empty()) {
+        if (line.segments.empty() && need > avail) {
+            QString rest = word;
+            while (!rest.isEmpty()) {
+                int n = 1;
+                while (n < rest.size() && fm.Advance(rest.left(n + 1)) <= avail)
+                    ++n;
+                appendTo(lines.back(), rest.left(n), font);
+                rest = rest.mid(n);
+                if (!rest.isEmpty()) {
+                    lines.back().wrapped = true;
+                    lines.emplace_back();
+                }
+            }
+        } else {
+            appendTo(line, word, font);
+        }
+    } else {
+        trimTrailingBlanks(line);
+        line.wrapped = true;
+        lines.emplace_back();
+        appendTo(lines.back(), word, font);
     }
+}
+
+// The text's pieces as lines: at its line breaks and, wrapping, where words pass the width.
+std::vector<Line> wrapLines(const QString& text, const PreparedFont& font, const TextLayoutOptions& o, float avail)
+{
     std::vector<Line> lines(1);
     for (const Piece& piece : pieces(text, font, o.html)) {
         if (piece.lineBreak) {
@@ -270,38 +298,46 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
             continue;
         }
         const FontAdvances& fm = metricsOf(piece.font);
-        for (const QString& word : words(piece.text)) {
-            Line& line = lines.back();
-            QString trimmed = word;
-            while (trimmed.endsWith(QLatin1Char(' ')))
-                trimmed.chop(1);
-            const float need = float(fm.Advance(trimmed));
-            if (line.width + need <= avail + 0.01f || line.segments.empty()) {
-                if (line.segments.empty() && need > avail) {
-                    // A word wider than the box breaks between characters.
-                    QString rest = word;
-                    while (!rest.isEmpty()) {
-                        int n = 1;
-                        while (n < rest.size() && fm.Advance(rest.left(n + 1)) <= avail)
-                            ++n;
-                        appendTo(lines.back(), rest.left(n), piece.font);
-                        rest = rest.mid(n);
-                        if (!rest.isEmpty()) {
-                            lines.back().wrapped = true;
-                            lines.emplace_back();
-                        }
-                    }
-                } else {
-                    appendTo(line, word, piece.font);
-                }
-            } else {
-                trimTrailingBlanks(line);
-                line.wrapped = true;
-                lines.emplace_back();
-                appendTo(lines.back(), word, piece.font);
+        for (const QString& word : words(piece.text))
+            appendWord(lines, word, piece.font, fm, avail);
+    }
+    return lines;
+}
+
+// One line's runs from x on; justified, the room left on a wrapped line goes to its blanks.
+void placeLine(const Line& line, float x, float y, float height, float ascent, const TextLayoutOptions& o,
+               float avail, TextBox& box)
+{
+    const int blanks = o.hAlign == HAlign::Block && line.wrapped ? blanksIn(line) : 0;
+    if (blanks > 0) {
+        const float extra = std::max(0.0f, avail - line.width) / float(blanks);
+        for (const Segment& s : line.segments) {
+            const FontAdvances& fm = metricsOf(s.font);
+            for (const QString& word : words(s.text)) {
+                const float w = float(fm.Advance(word));
+                box.runs.push_back({x, y, w, height, ascent, s.font, word});
+                x += w + extra * float(word.count(QLatin1Char(' ')));
             }
         }
+    } else {
+        for (const Segment& s : line.segments) {
+            box.runs.push_back({x, y, s.width, height, ascent, s.font, s.text});
+            x += s.width;
+        }
     }
+}
+
+} // namespace
+
+TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayoutOptions& o)
+{
+    const float avail = std::max(1.0f, o.width - 2 * o.gapX);
+    {
+        TextBox box;
+        if (layoutFitting(text, metricsOf(font), o, avail, box))
+            return box;
+    }
+    std::vector<Line> lines = wrapLines(text, font, o, avail);
 
     TextBox box;
     const FontAdvances& baseMetrics = metricsOf(font);
@@ -334,24 +370,7 @@ TextBox LayoutText(const QString& text, const PreparedFont& font, const TextLayo
             x = o.width - o.gapX - line.width;
         else if (o.hAlign == HAlign::Center)
             x = (o.width - line.width) / 2;
-        const int blanks = o.hAlign == HAlign::Block && line.wrapped ? blanksIn(line) : 0;
-        if (blanks > 0) {
-            // Justified: the room left on a wrapped line goes to its blanks, word by word.
-            const float extra = std::max(0.0f, avail - line.width) / float(blanks);
-            for (const Segment& s : line.segments) {
-                const FontAdvances& fm = metricsOf(s.font);
-                for (const QString& word : words(s.text)) {
-                    const float w = float(fm.Advance(word));
-                    box.runs.push_back({x, y, w, heights[i], ascents[i], s.font, word});
-                    x += w + extra * float(word.count(QLatin1Char(' ')));
-                }
-            }
-        } else {
-            for (const Segment& s : line.segments) {
-                box.runs.push_back({x, y, s.width, heights[i], ascents[i], s.font, s.text});
-                x += s.width;
-            }
-        }
+        placeLine(line, x, y, heights[i], ascents[i], o, avail, box);
         y += heights[i];
     }
     return box;

@@ -1,6 +1,7 @@
 #pragma once
 // A band of a page. The concrete band classes (TfrxPageHeader, TfrxMasterData ...) only name
 // their kind; the engine decides from it when the band prints.
+#include "report/PreparedPage.h"
 #include "report/TfrxComponent.h"
 
 enum class TfrxBandKind { PageHeader, PageFooter, ReportTitle, ReportSummary, MasterData, GroupHeader, GroupFooter };
@@ -10,6 +11,8 @@ class TfrxBand : public TfrxComponent {
     TfrxBand(TComponent* owner, TfrxBandKind kind);
 
     TfrxBandKind Kind() const { return m_kind; }
+    // What the band is to the prepared pages (the preview's outline reads it).
+    PreparedBandKind PreparedKind() const;
     // Whether objects may grow with their text and the band with them.
     bool Stretched() const { return m_stretched; }
     void SetStretched(bool v) { m_stretched = v; }

@@ -4,6 +4,10 @@
 #include "report/TReportObject.h"
 
 class TfrxDBDataset;
+namespace report_detail {
+class ObjectLayout;
+struct LaidObject;
+}
 class TfrxReport;
 
 class TfrxComponent : public TReportObject {
@@ -26,6 +30,9 @@ class TfrxComponent : public TReportObject {
     void SetDataSet(TfrxDBDataset* dataSet);
     const QString& DataSetName() const { return m_dataSetName; }
     void SetDataSetName(const QString& name) { m_dataSetName = name; }
+
+    // Adds what the object prints to its laid form; an object that prints nothing keeps none.
+    virtual void LayOut(report_detail::ObjectLayout&, report_detail::LaidObject&, bool /*bandStretches*/) {}
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -13,6 +13,8 @@ class TfrxLineView : public TfrxComponent {
 
     TfrxFrame* Frame() const { return m_frame.get(); }
 
+    void LayOut(report_detail::ObjectLayout& layout, report_detail::LaidObject& laid, bool bandStretches) override;
+
 private:
     std::unique_ptr<TfrxFrame> m_frame;
 };

@@ -1,5 +1,7 @@
 #include "report/TfrxMemoView.h"
 
+#include "report/ObjectLayout_p.h"
+
 #include "vcl/ClassRegistry.h"
 #include "vcl/Graphics.h"
 #include "report/TfrxDBDataset.h"
@@ -58,4 +60,9 @@ QStringList TfrxMemoView::Memo() const
 void TfrxMemoView::SetMemo(const QStringList& lines)
 {
     m_text = lines.join(QStringLiteral("\r\n"));
+}
+
+void TfrxMemoView::LayOut(report_detail::ObjectLayout& layout, report_detail::LaidObject& laid, bool bandStretches)
+{
+    layout.LayOutMemo(*this, laid, bandStretches);
 }

@@ -55,6 +55,8 @@ class TfrxMemoView : public TfrxComponent {
     const QString& DataField() const { return m_dataField; }
     void SetDataField(const QString& f) { m_dataField = f; }
 
+    void LayOut(report_detail::ObjectLayout& layout, report_detail::LaidObject& laid, bool bandStretches) override;
+
 private:
     QString m_text;
     std::unique_ptr<TFont> m_font;

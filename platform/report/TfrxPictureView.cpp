@@ -1,5 +1,7 @@
 #include "report/TfrxPictureView.h"
 
+#include "report/ObjectLayout_p.h"
+
 #include "report/TfrxDBDataset.h"
 #include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
@@ -22,4 +24,9 @@ void TfrxPictureView::SetTransparent(bool v)
 {
     if (v)
         throw EComponentError(QStringLiteral("%1: transparent pictures are not supported").arg(Name()));
+}
+
+void TfrxPictureView::LayOut(report_detail::ObjectLayout& layout, report_detail::LaidObject& laid, bool /*bandStretches*/)
+{
+    layout.LayOutPicture(*this, laid);
 }

@@ -28,6 +28,8 @@ class TfrxPictureView : public TfrxComponent {
     bool Transparent() const { return false; }
     void SetTransparent(bool v);
 
+    void LayOut(report_detail::ObjectLayout& layout, report_detail::LaidObject& laid, bool bandStretches) override;
+
 private:
     QString m_dataField;
     QByteArray m_picture;

@@ -139,8 +139,7 @@ void TfrxPreviewForm::ShowOutline(bool show)
             pageItem->setData(Qt::UserRole, p);
             const auto page = m_pages->Page(p);
             for (const PreparedBand& band : page->bands) {
-                if (!band.name.startsWith(QLatin1String("GroupHeader"), Qt::CaseInsensitive)
-                    && !band.name.startsWith(QLatin1String("QRGroup"), Qt::CaseInsensitive))
+                if (band.kind != PreparedBandKind::GroupHeader)
                     continue;
                 QString heading;
                 for (const auto& row : page->TextRows()) {

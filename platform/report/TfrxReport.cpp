@@ -1,16 +1,18 @@
 #include "report/TfrxReport.h"
 
+#include "report/AggregateStore_p.h"
+#include "report/BandFlow_p.h"
 #include "report/Expression_p.h"
+#include "report/MemoCompiler_p.h"
+#include "report/ObjectLayout_p.h"
+#include "report/PagePlan_p.h"
+#include "report/Paginator_p.h"
 #include "report/PageRenderer.h"
-#include "report/PictureLayout_p.h"
-#include "report/TextLayout_p.h"
 #include "report/TfrxBand.h"
 #include "report/TfrxDBDataset.h"
 #include "report/TfrxGroupHeader.h"
-#include "report/TfrxLineView.h"
 #include "report/TfrxMasterData.h"
 #include "report/TfrxMemoView.h"
-#include "report/TfrxPictureView.h"
 #include "report/TfrxPreviewForm.h"
 #include "report/TfrxPreviewOptions.h"
 #include "report/TfrxPrintOptions.h"
@@ -43,37 +45,10 @@ VELMOR_REGISTER_CLASS(TfrxReport, c)
     c.Property("OnPreview", &TfrxReport::OnPreview, &TfrxReport::SetOnPreview);
 }
 
-namespace {
-
-QRgb rgbOf(TColor color)
-{
-    const QColor c = ColorToQColor(color);
-    return c.isValid() ? c.rgb() : qRgb(0, 0, 0);
-}
-
-PreparedFont preparedFont(const TFont& font)
-{
-    PreparedFont f;
-    f.family = font.Name();
-    f.pixelSize = std::abs(font.Height());
-    f.bold = font.Style() & fsBold;
-    f.italic = font.Style() & fsItalic;
-    f.underline = font.Style() & fsUnderline;
-    f.strikeOut = font.Style() & fsStrikeOut;
-    return f;
-}
-
-bool overlapsHorizontally(const TfrxComponent* a, const TfrxComponent* b)
-{
-    return a->Left() < b->Left() + b->Width() - 0.01 && b->Left() < a->Left() + a->Width() - 0.01;
-}
-
-} // namespace
-
 // One run of a template: walks the bands over the datasets and fills the prepared pages.
-class TfrxReport::Engine : public ExprContext {
+class TfrxReport::Engine : public TemplateContext {
 public:
-    explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared) {}
+    explicit Engine(TfrxReport& report) : m_report(report), m_out(report.m_prepared), m_objects(report.m_prepared, *this), m_memos(report, report.m_pages, m_aggs) {}
     ~Engine()
     {
         for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
@@ -156,58 +131,12 @@ public:
         return v;
     }
 
-    Variant Aggregate(int id) override
-    {
-        const Agg& a = m_aggs[size_t(id)];
-        if (a.function == QLatin1String("COUNT"))
-            return Variant(static_cast<long long>(a.count));
-        if (a.function == QLatin1String("SUM"))
-            return Variant(double(a.sum));
-        if (a.count == 0)
-            return Variant::Null();
-        if (a.function == QLatin1String("AVG"))
-            return Variant(double(a.sum / a.count));
-        return a.function == QLatin1String("MIN") ? a.min : a.max;
-    }
+    Variant Aggregate(int id) override { return m_aggs.Value(id); }
+
+    // TemplateContext
+    const std::vector<TextSegment>& MemoSegments(TfrxMemoView& memo) override { return m_memos.Segments(memo); }
 
 private:
-    struct Agg {
-        QString function;
-        ExprPtr argument;                    // SUM, MIN, MAX, AVG
-        TfrxBand* dataBand = nullptr;
-        bool countInvisible = false;
-        const TfrxBand* resetBy = nullptr;   // the group header that starts its range
-        bool perPage = false;
-        qint64 count = 0;
-        long double sum = 0;
-        Variant min, max;
-    };
-    struct Compiled {
-        QString source;
-        QString field, dataset;   // a memo bound to a field: what source was made from
-        std::vector<TextSegment> segments;
-    };
-    struct MasterPlan {
-        TfrxMasterData* band;
-        std::vector<TfrxGroupHeader*> headers;   // outermost first
-        std::vector<TfrxBand*> footers;          // footers[i] closes headers[i]; may be null
-    };
-    struct Laid {
-        TfrxComponent* object;
-        double top, height;
-        double designBottom;
-        std::vector<PreparedItem> items;     // relative to the object's top-left
-        bool maxHeight = false;
-        TfrxMemoView* memo = nullptr;        // re-aligned when its height changes
-        float textHeight = 0;
-        bool fill = false;
-        QRgb fillColor = 0;
-    };
-    struct BandOut {
-        std::vector<PreparedItem> items;
-        double height = 0;
-    };
-
     // --- preparation ------------------------------------------------------------------
     void compile()
     {
@@ -220,177 +149,27 @@ private:
                     continue;
                 for (TReportObject* o : band->Objects())
                     if (auto* memo = dynamic_cast<TfrxMemoView*>(o))
-                        registerAggregates(memo, band, page);
+                        m_memos.Segments(*memo);
             }
         }
-    }
-
-    const Compiled& compiled(TfrxMemoView* memo)
-    {
-        Compiled& c = m_compiled[memo];
-        QString text = memo->Text();
-        QString dataset;
-        if (text.isEmpty() && !memo->DataField().isEmpty()) {
-            // The field's text is made once, not on every record.
-            dataset = datasetNameOf(memo->DataSet(), memo->DataSetName(), memo);
-            if (!c.segments.empty() && !c.field.isEmpty() && c.field == memo->DataField() && c.dataset == dataset)
-                return c;
-            text = QStringLiteral("[%1.\"%2\"]").arg(dataset, memo->DataField());
-        }
-        if (c.segments.empty() || c.source != text) {
-            c.field.clear();
-            try {
-                c.segments = ParseMemoText(text);
-            } catch (const Exception& e) {
-                throw EParserError(QStringLiteral("%1: %2").arg(memo->Name(), e.Message()));
-            }
-            c.source = text;
-            bindAggregates(c.segments, memo);
-        }
-        if (!dataset.isEmpty()) {
-            c.field = memo->DataField();
-            c.dataset = dataset;
-        } else {
-            c.field.clear();
-        }
-        return c;
-    }
-
-    QString datasetNameOf(TfrxDBDataset* d, const QString& name, const TfrxComponent* o) const
-    {
-        if (d)
-            return d->UserName();
-        if (name.isEmpty())
-            throw EComponentError(QStringLiteral("%1: no dataset for field").arg(o->Name()));
-        return name;
-    }
-
-    void registerAggregates(TfrxMemoView* memo, TfrxBand*, TfrxReportPage*) { compiled(memo); }
-
-    // Aggregates in a memo get their ranges from the band the memo lies on.
-    void bindAggregates(std::vector<TextSegment>& segments, TfrxMemoView* memo)
-    {
-        auto* ownerBand = dynamic_cast<TfrxBand*>(memo->Parent());
-        for (TextSegment& s : segments) {
-            std::vector<ExprNode*> calls;
-            CollectAggregates(s.expr, calls);
-            for (ExprNode* call : calls) {
-                Agg a;
-                a.function = call->name;
-                size_t bandArg = 0;
-                if (a.function != QLatin1String("COUNT")) {
-                    if (call->args.size() < 2)
-                        throw EParserError(QStringLiteral("%1: %2 needs an expression and a band").arg(memo->Name(), a.function));
-                    a.argument = call->args[0];
-                    bandArg = 1;
-                } else if (call->args.empty()) {
-                    throw EParserError(QStringLiteral("%1: COUNT needs a band").arg(memo->Name()));
-                }
-                const ExprPtr& b = call->args[bandArg];
-                if (b->kind != ExprNode::Ident)
-                    throw EParserError(QStringLiteral("%1: %2 needs a band name").arg(memo->Name(), a.function));
-                a.dataBand = dynamic_cast<TfrxBand*>(m_report.FindObject(b->name));
-                if (!a.dataBand || a.dataBand->Kind() != TfrxBandKind::MasterData)
-                    throw EParserError(QStringLiteral("%1: '%2' is not a data band").arg(memo->Name(), b->name));
-                if (call->args.size() > bandArg + 1) {
-                    const ExprPtr& flags = call->args[bandArg + 1];
-                    if (flags->kind != ExprNode::Const)
-                        throw EParserError(QStringLiteral("%1: the flags of %2 must be a number").arg(memo->Name(), a.function));
-                    a.countInvisible = (flags->value.ToInt() & 1) != 0;
-                }
-                if (ownerBand && ownerBand->Kind() == TfrxBandKind::PageFooter)
-                    a.perPage = true;
-                if (ownerBand && ownerBand->Kind() == TfrxBandKind::GroupFooter)
-                    a.resetBy = headerOfFooter(ownerBand);
-                call->aggregateId = int(m_aggs.size());
-                m_aggs.push_back(std::move(a));
-            }
-        }
-    }
-
-    const TfrxBand* headerOfFooter(const TfrxBand* footer)
-    {
-        for (TfrxReportPage* page : m_report.m_pages)
-            for (const MasterPlan& plan : plansOf(page))
-                for (size_t i = 0; i < plan.footers.size(); ++i)
-                    if (plan.footers[i] == footer)
-                        return plan.headers[i];
-        return nullptr;
-    }
-
-    std::vector<TfrxBand*> bandsOf(TfrxReportPage* page) const
-    {
-        std::vector<TfrxBand*> bands;
-        for (TReportObject* o : page->Objects())
-            if (auto* b = dynamic_cast<TfrxBand*>(o))
-                bands.push_back(b);
-        std::stable_sort(bands.begin(), bands.end(), [](TfrxBand* a, TfrxBand* b) { return a->Top() < b->Top(); });
-        return bands;
-    }
-
-    TfrxBand* bandOfKind(TfrxReportPage* page, TfrxBandKind kind) const
-    {
-        for (TfrxBand* b : bandsOf(page))
-            if (b->Kind() == kind)
-                return b;
-        return nullptr;
-    }
-
-    // Group headers above a data band and group footers below it belong to it, by position.
-    std::vector<MasterPlan> plansOf(TfrxReportPage* page) const
-    {
-        std::vector<MasterPlan> plans;
-        std::vector<TfrxGroupHeader*> pendingHeaders;
-        std::vector<TfrxBand*> footers;
-        for (TfrxBand* b : bandsOf(page)) {
-            switch (b->Kind()) {
-            case TfrxBandKind::GroupHeader:
-                pendingHeaders.push_back(static_cast<TfrxGroupHeader*>(b));
-                break;
-            case TfrxBandKind::MasterData:
-                plans.push_back({static_cast<TfrxMasterData*>(b), pendingHeaders, {}});
-                pendingHeaders.clear();
-                break;
-            case TfrxBandKind::GroupFooter:
-                if (plans.empty())
-                    throw EComponentError(QStringLiteral("%1: group footer without a data band above it").arg(b->Name()));
-                plans.back().footers.push_back(b);
-                break;
-            default:
-                break;
-            }
-        }
-        if (!pendingHeaders.empty())
-            throw EComponentError(QStringLiteral("%1: group header without a data band below it").arg(pendingHeaders.front()->Name()));
-        for (MasterPlan& plan : plans) {
-            // Footers lie innermost first; pair the outermost header with the last footer.
-            std::vector<TfrxBand*> byHeader(plan.headers.size(), nullptr);
-            const size_t n = plan.headers.size();
-            if (plan.footers.size() > n)
-                throw EComponentError(QStringLiteral("%1: more group footers than group headers").arg(plan.band->Name()));
-            for (size_t i = 0; i < plan.footers.size(); ++i)
-                byHeader[n - 1 - i] = plan.footers[i];
-            plan.footers = byHeader;
-        }
-        return plans;
     }
 
     // --- the run ----------------------------------------------------------------------
     void runPage(TfrxReportPage* page)
     {
         m_page = page;
-        m_pageHeader = bandOfKind(page, TfrxBandKind::PageHeader);
-        m_pageFooter = bandOfKind(page, TfrxBandKind::PageFooter);
-        const auto plans = plansOf(page);
+        m_pageHeader = BandOfKind(page, TfrxBandKind::PageHeader);
+        m_pageFooter = BandOfKind(page, TfrxBandKind::PageFooter);
+        const auto plans = PlansOf(page);
         for (const MasterPlan& plan : plans)
             for (TfrxGroupHeader* h : plan.headers)
                 m_groupConditions[h] = ParseExpression(stripBrackets(h->Condition(), h));
         startPage();
-        if (TfrxBand* title = bandOfKind(page, TfrxBandKind::ReportTitle))
+        if (TfrxBand* title = BandOfKind(page, TfrxBandKind::ReportTitle))
             printBand(title);
         for (const MasterPlan& plan : plans)
             runMaster(plan);
-        if (TfrxBand* summary = bandOfKind(page, TfrxBandKind::ReportSummary))
+        if (TfrxBand* summary = BandOfKind(page, TfrxBandKind::ReportSummary))
             printBand(summary);
         endPage();
     }
@@ -433,82 +212,44 @@ private:
         return d;
     }
 
+    // A data band's records, with its groups around them, on the shared band flow.
+    class MasterFlow : public GroupedBands {
+    public:
+        MasterFlow(Engine& engine, const MasterPlan& plan) : m_engine(engine), m_plan(plan) {}
+        size_t GroupLevels() const override { return m_plan.headers.size(); }
+        Variant GroupValue(size_t level) override
+        {
+            return Evaluate(*m_engine.m_groupConditions[m_plan.headers[level]], m_engine);
+        }
+        void PrintGroupHeader(size_t level) override
+        {
+            m_engine.m_aggs.ResetGroup(m_plan.headers[level]);
+            m_engine.printBand(m_plan.headers[level]);
+        }
+        void PrintGroupFooter(size_t level) override
+        {
+            if (m_plan.footers[level])
+                m_engine.printBand(m_plan.footers[level]);
+        }
+        void PrintRecord() override
+        {
+            m_engine.m_line = ++m_line;
+            const bool printed = m_engine.printBand(m_plan.band);
+            m_engine.m_aggs.Accumulate(m_plan.band, printed, m_engine);
+        }
+
+    private:
+        Engine& m_engine;
+        const MasterPlan& m_plan;
+        int m_line = 0;
+    };
+
     void runMaster(const MasterPlan& plan)
     {
         TfrxDBDataset* d = datasetOf(plan.band);
         openIfNeeded(d);
-        IReportDataSource* s = d->Source();
-        const size_t n = plan.headers.size();
-        std::vector<Variant> last(n);
-        int line = 0;
-        s->First();
-        bool any = false;
-        while (!s->Eof()) {
-            std::vector<Variant> values(n);
-            for (size_t k = 0; k < n; ++k)
-                values[k] = Evaluate(*m_groupConditions[plan.headers[k]], *this);
-            size_t changed = n;
-            if (!any) {
-                changed = 0;
-            } else {
-                for (size_t k = 0; k < n; ++k)
-                    if (!(values[k] == last[k])) {
-                        changed = k;
-                        break;
-                    }
-            }
-            if (any && changed < n) {
-                // The closing group's footers print on its last record.
-                s->Prior();
-                for (size_t k = n; k-- > changed;)
-                    if (plan.footers[k])
-                        printBand(plan.footers[k]);
-                s->Next();
-            }
-            for (size_t k = changed; k < n; ++k) {
-                resetAggregates(plan.headers[k]);
-                printBand(plan.headers[k]);
-                last[k] = values[k];
-            }
-            any = true;
-            m_line = ++line;
-            const bool printed = printBand(plan.band);
-            accumulate(plan.band, printed);
-            s->Next();
-        }
-        if (any)
-            for (size_t k = n; k-- > 0;)
-                if (plan.footers[k])
-                    printBand(plan.footers[k]);
-    }
-
-    void resetAggregates(const TfrxBand* header)
-    {
-        for (Agg& a : m_aggs)
-            if (a.resetBy == header) {
-                a.count = 0;
-                a.sum = 0;
-                a.min = a.max = Variant();
-            }
-    }
-
-    void accumulate(TfrxBand* band, bool printed)
-    {
-        for (Agg& a : m_aggs) {
-            if (a.dataBand != band || (!printed && !a.countInvisible))
-                continue;
-            if (a.argument) {
-                const Variant v = Evaluate(*a.argument, *this);
-                if (v.IsEmptyOrNull())
-                    continue;
-                a.sum += v.ToExtended();
-                if (a.min.IsEmpty() || v.ToExtended() < a.min.ToExtended())
-                    a.min = v;
-                if (a.max.IsEmpty() || v.ToExtended() > a.max.ToExtended())
-                    a.max = v;
-            }
-            ++a.count;
-        }
+        MasterFlow flow(*this, plan);
+        RunBandFlow(*d->Source(), flow);
     }
 
     // --- pages ------------------------------------------------------------------------
@@ -519,31 +260,20 @@ private:
     void startPage()
     {
         ++m_pageNo;
-        m_current = PreparedPage();
-        m_current.width = float(m_page->PageWidthUnits());
-        m_current.height = float(m_page->PageHeightUnits());
-        m_pageOpen = true;
-        m_y = topMargin();
-        for (Agg& a : m_aggs)
-            if (a.perPage) {
-                a.count = 0;
-                a.sum = 0;
-                a.min = a.max = Variant();
-            }
+        m_pages.Open(float(m_page->PageWidthUnits()), float(m_page->PageHeightUnits()), topMargin(), bottomLimit());
+        m_aggs.ResetPage();
         // The footer's height is measured first and reserved, so a growing band never runs
         // into it; the header prints before anything else.
-        m_footerReserve = 0;
         // Measuring runs no handler: the footer's handlers run once, when it prints.
         if (m_pageFooter && m_pageFooter->Visible())
-            m_footerReserve = layoutBand(m_pageFooter, false).height;
-        m_bodyBottom = bottomLimit() - m_footerReserve;
+            m_pages.ReserveFooter(m_objects.LayOutBand(m_pageFooter, false).height);
         if (m_pageHeader) {
             if (m_pageHeader->OnBeforePrint())
                 m_pageHeader->OnBeforePrint()(m_pageHeader);
             if (m_pageHeader->Visible()) {
-                BandOut out = layoutBand(m_pageHeader);
-                putBand(m_pageHeader, out, m_y);
-                m_y += out.height;
+                LaidBand out = m_objects.LayOutBand(m_pageHeader);
+                putBand(m_pageHeader, out, m_pages.Y());
+                m_pages.Advance(out.height);
             }
             if (m_pageHeader->OnAfterPrint())
                 m_pageHeader->OnAfterPrint()(m_pageHeader);
@@ -552,21 +282,19 @@ private:
 
     void endPage()
     {
-        if (!m_pageOpen)
+        if (!m_pages.IsOpen())
             return;
         if (m_pageFooter) {
             if (m_pageFooter->OnBeforePrint())
                 m_pageFooter->OnBeforePrint()(m_pageFooter);
             if (m_pageFooter->Visible()) {
-                BandOut out = layoutBand(m_pageFooter);
-                putBand(m_pageFooter, out, std::max(m_y, bottomLimit() - std::max(out.height, m_footerReserve)));
+                LaidBand out = m_objects.LayOutBand(m_pageFooter);
+                putBand(m_pageFooter, out, std::max(m_pages.Y(), bottomLimit() - std::max(out.height, m_pages.FooterReserve())));
             }
             if (m_pageFooter->OnAfterPrint())
                 m_pageFooter->OnAfterPrint()(m_pageFooter);
         }
-        m_out.AddPage(std::move(m_current));
-        m_current = PreparedPage();
-        m_pageOpen = false;
+        m_out.AddPage(m_pages.Close());
         if (m_report.m_onProgress && !m_report.m_onProgress(m_out.PageCount()))
             throw Cancelled{};
     }
@@ -584,38 +312,38 @@ private:
             band->OnBeforePrint()(band);
         if (!band->Visible())
             return false;
-        BandOut out = layoutBand(band);
+        LaidBand out = m_objects.LayOutBand(band);
         place(band, out);
         if (band->OnAfterPrint())
             band->OnAfterPrint()(band);
         return true;
     }
 
-    void place(TfrxBand* band, BandOut& out)
+    void place(TfrxBand* band, LaidBand& out)
     {
         const double bodyTop = topMargin() + (m_pageHeaderHeightOnPage());
-        if (m_y + out.height <= m_bodyBottom + 0.01) {
-            putBand(band, out, m_y);
-            m_y += out.height;
+        if (m_pages.Fits(out.height)) {
+            putBand(band, out, m_pages.Y());
+            m_pages.Advance(out.height);
             return;
         }
-        if (!band->AllowSplit() && m_y > bodyTop + 0.01) {
+        if (!band->AllowSplit() && m_pages.Y() > bodyTop + 0.01) {
             newPage();
-            if (m_y + out.height <= m_bodyBottom + 0.01) {
-                putBand(band, out, m_y);
-                m_y += out.height;
+            if (m_pages.Fits(out.height)) {
+                putBand(band, out, m_pages.Y());
+                m_pages.Advance(out.height);
                 return;
             }
         }
         // Split: what fits stays on this page, the rest continues on the next ones.
         while (true) {
-            const double room = m_bodyBottom - m_y;
+            const double room = m_pages.Room();
             if (out.height <= room + 0.01) {
-                putBand(band, out, m_y);
-                m_y += out.height;
+                putBand(band, out, m_pages.Y());
+                m_pages.Advance(out.height);
                 return;
             }
-            BandOut here, rest;
+            LaidBand here, rest;
             for (PreparedItem& item : out.items) {
                 const double bottom = item.y + std::max(0.0f, item.h);
                 if (bottom <= room + 0.01) {
@@ -632,15 +360,15 @@ private:
                     rest.items.push_back(item);
                 }
             }
-            if (here.items.empty() && m_y <= bodyTop + 0.01) {
+            if (here.items.empty() && m_pages.Y() <= bodyTop + 0.01) {
                 // Nothing fits even on a fresh page: print it clipped rather than loop.
-                putBand(band, out, m_y);
-                m_y += out.height;
+                putBand(band, out, m_pages.Y());
+                m_pages.Advance(out.height);
                 return;
             }
             here.height = room;
-            putBand(band, here, m_y);
-            m_y += room;
+            putBand(band, here, m_pages.Y());
+            m_pages.Advance(room);
             rest.height = out.height - room;
             out = std::move(rest);
             newPage();
@@ -649,220 +377,30 @@ private:
 
     double m_pageHeaderHeightOnPage() const
     {
-        for (const PreparedBand& b : m_current.bands)
+        for (const PreparedBand& b : m_pages.Page().bands)
             if (m_pageHeader && b.name == m_pageHeader->Name())
                 return b.height;
         return 0;
     }
 
-    void putBand(TfrxBand* band, const BandOut& out, double top)
+    void putBand(TfrxBand* band, const LaidBand& out, double top)
     {
         const float dx = float(leftMargin());
         const float dy = float(top);
         for (PreparedItem item : out.items) {
             item.x += dx;
             item.y += dy;
-            m_current.items.push_back(std::move(item));
+            m_pages.Page().items.push_back(std::move(item));
         }
-        m_current.bands.push_back({band->Name(), float(top), float(out.height)});
-    }
-
-    // --- band layout ------------------------------------------------------------------
-    BandOut layoutBand(TfrxBand* band, bool runHandlers = true)
-    {
-        std::vector<TfrxComponent*> objects;
-        for (TReportObject* child : band->Objects()) {
-            auto* o = dynamic_cast<TfrxComponent*>(child);
-            if (!o)
-                continue;
-            if (runHandlers && o->OnBeforePrint())
-                o->OnBeforePrint()(o);
-            if (o->Visible())
-                objects.push_back(o);
-        }
-        std::stable_sort(objects.begin(), objects.end(),
-                         [](TfrxComponent* a, TfrxComponent* b) { return a->Top() < b->Top(); });
-
-        std::vector<Laid> laid;
-        laid.reserve(objects.size());
-        for (TfrxComponent* o : objects)
-            laid.push_back(layoutObject(o, band->Stretched()));
-
-        // Shift objects down below grown objects above them.
-        double maxDesignBottom = band->Height(), maxBottom = band->Height();
-        for (size_t i = 0; i < laid.size(); ++i) {
-            Laid& b = laid[i];
-            const auto* memo = dynamic_cast<TfrxMemoView*>(b.object);
-            const TfrxShiftMode mode = memo ? memo->ShiftMode() : TfrxShiftMode::smDontShift;
-            if (mode != TfrxShiftMode::smDontShift) {
-                double top = b.object->Top();
-                for (size_t j = 0; j < i; ++j) {
-                    const Laid& a = laid[j];
-                    if (!(a.object->Top() < b.object->Top()) || !overlapsHorizontally(a.object, b.object))
-                        continue;
-                    const double aBottom = a.top + a.height;
-                    if (mode == TfrxShiftMode::smAlways)
-                        top = std::max(top, b.object->Top() + (aBottom - a.designBottom));
-                    else if (aBottom > b.object->Top() + 0.01)
-                        top = std::max(top, aBottom + std::max(0.0, b.object->Top() - a.designBottom));
-                }
-                b.top = top;
-            }
-            maxDesignBottom = std::max(maxDesignBottom, b.designBottom);
-            maxBottom = std::max(maxBottom, b.top + b.height);
-        }
-        BandOut out;
-        out.height = band->Height();
-        if (band->Stretched())
-            out.height += std::max(0.0, maxBottom - maxDesignBottom);
-        for (Laid& l : laid) {
-            if (l.maxHeight && band->Stretched())
-                l.height = std::max(l.height, out.height - l.top);
-            emitObject(l, out.items);
-        }
-        return out;
-    }
-
-    Laid layoutObject(TfrxComponent* o, bool bandStretches)
-    {
-        Laid l;
-        l.object = o;
-        l.top = o->Top();
-        l.height = o->Height();
-        l.designBottom = o->Top() + o->Height();
-        if (auto* memo = dynamic_cast<TfrxMemoView*>(o))
-            layoutMemo(memo, l, bandStretches);
-        else if (auto* picture = dynamic_cast<TfrxPictureView*>(o))
-            layoutPicture(picture, l);
-        else if (auto* line = dynamic_cast<TfrxLineView*>(o))
-            layoutLine(line, l);
-        return l;
-    }
-
-    void layoutMemo(TfrxMemoView* memo, Laid& l, bool bandStretches)
-    {
-        const Compiled& c = compiled(memo);
-        QString text;
-        for (const TextSegment& s : c.segments) {
-            if (!s.expr) {
-                text += s.literal;
-                continue;
-            }
-            try {
-                text += ValueToText(Evaluate(*s.expr, *this));
-            } catch (const EParserError& e) {
-                throw EParserError(QStringLiteral("%1: %2").arg(memo->Name(), e.Message()));
-            }
-        }
-        const PreparedFont font = preparedFont(*memo->Font());
-        TextLayoutOptions options;
-        options.width = float(memo->Width());
-        options.gapX = float(memo->GapX());
-        options.gapY = float(memo->GapY());
-        options.hAlign = HAlign(int(memo->HAlign()));
-        options.wordWrap = memo->WordWrap();
-        options.html = memo->AllowHTMLTags();
-        TextBox box = LayoutText(text, font, options);
-        l.memo = memo;
-        l.textHeight = box.textHeight;
-        if (bandStretches && memo->StretchMode() != TfrxStretchMode::smDontStretch)
-            l.height = std::max(double(box.textHeight), memo->Height());
-        l.maxHeight = memo->StretchMode() == TfrxStretchMode::smMaxHeight;
-
-        const QString condition = memo->Highlight()->Condition();
-        if (!condition.trimmed().isEmpty()) {
-            ExprPtr& e = m_highlights[memo];
-            if (!e || m_highlightSource[memo] != condition) {
-                e = ParseExpression(condition);
-                m_highlightSource[memo] = condition;
-            }
-            const Variant v = Evaluate(*e, *this);
-            if (!v.IsEmptyOrNull() && v.ToBool() && memo->Highlight()->Color() != clNone) {
-                l.fill = true;
-                l.fillColor = rgbOf(memo->Highlight()->Color());
-            }
-        }
-        if (!l.fill && memo->Color() != clNone) {
-            l.fill = true;
-            l.fillColor = rgbOf(memo->Color());
-        }
-        const QRgb color = rgbOf(memo->Font()->Color());
-        for (const LaidRun& run : box.runs) {
-            PreparedItem item;
-            item.kind = PreparedItemKind::Text;
-            item.x = run.x;
-            item.y = run.y;
-            item.w = run.w;
-            item.h = run.h;
-            item.baseline = run.baseline;
-            item.color = color;
-            item.font = m_out.AddFont(run.font);
-            item.text = run.text;
-            l.items.push_back(std::move(item));
-        }
-    }
-
-    void layoutPicture(TfrxPictureView* picture, Laid& l)
-    {
-        QByteArray data = picture->Picture();
-        if (!picture->DataField().isEmpty()) {
-            const QString ds = datasetNameOf(picture->DataSet(), picture->DataSetName(), picture);
-            const Variant v = Field(ds, picture->DataField());
-            data = v.IsEmptyOrNull() ? QByteArray() : (v.IsArray() ? v.ToBytes() : v.ToString().toLatin1());
-        }
-        if (data.isEmpty())
-            return;
-        // Laid items are relative to the object's top-left.
-        const QRectF box(0, 0, picture->Width(), picture->Height());
-        l.items.push_back(PictureItem(m_out, data, picture->Name(), box, picture->Stretched(),
-                                      picture->KeepAspectRatio(), picture->Center()));
-    }
-
-    void layoutLine(TfrxLineView* line, Laid& l)
-    {
-        PreparedItem item;
-        item.kind = PreparedItemKind::Line;
-        item.w = float(line->Width());
-        item.h = float(line->Height());
-        item.penWidth = float(line->Frame()->Width());
-        item.color = rgbOf(line->Frame()->Color());
-        l.items.push_back(std::move(item));
-    }
-
-    void emitObject(Laid& l, std::vector<PreparedItem>& out)
-    {
-        const float ox = float(l.object->Left()), oy = float(l.top);
-        if (l.fill) {
-            PreparedItem fill;
-            fill.kind = PreparedItemKind::Fill;
-            fill.x = ox;
-            fill.y = oy;
-            fill.w = float(l.object->Width());
-            fill.h = float(l.height);
-            fill.color = l.fillColor;
-            out.push_back(fill);
-        }
-        float dy = 0;
-        if (l.memo && l.memo->VAlign() != TfrxVAlign::vaTop) {
-            const float free = float(l.height) - l.textHeight;
-            dy = l.memo->VAlign() == TfrxVAlign::vaCenter ? free / 2 : free;
-        }
-        for (PreparedItem item : l.items) {
-            if (l.memo && item.y + dy >= float(l.height) - 0.01f && item.y > l.memo->GapY() + 0.01)
-                continue;   // a line that starts below the memo's box is cut off
-            item.x += ox;
-            item.y += oy + (item.kind == PreparedItemKind::Text ? dy : 0);
-            out.push_back(std::move(item));
-        }
+        m_pages.Page().bands.push_back({band->Name(), float(top), float(out.height), band->PreparedKind()});
     }
 
     TfrxReport& m_report;
     TPreparedReport& m_out;
-    std::map<TfrxMemoView*, Compiled> m_compiled;
-    std::map<TfrxMemoView*, ExprPtr> m_highlights;
-    std::map<TfrxMemoView*, QString> m_highlightSource;
+    AggregateStore m_aggs;
+    ObjectLayout m_objects;
+    MemoCompiler m_memos;
     std::map<const TfrxGroupHeader*, ExprPtr> m_groupConditions;
-    std::vector<Agg> m_aggs;
     std::vector<TfrxDBDataset*> m_opened;
     std::vector<IReportDataSource*> m_held;      // sources this run holds still (BeginRun)
     QHash<QString, TfrxDBDataset*> m_datasets;   // by the name as written, for this run
@@ -872,11 +410,9 @@ private:
     TfrxReportPage* m_page = nullptr;
     TfrxBand* m_pageHeader = nullptr;
     TfrxBand* m_pageFooter = nullptr;
-    PreparedPage m_current;
-    bool m_pageOpen = false;
+    Paginator m_pages;
     int m_pageNo = 0;
     int m_line = 0;
-    double m_y = 0, m_bodyBottom = 0, m_footerReserve = 0;
 };
 
 TfrxReport::TfrxReport(TComponent* owner)

@@ -1,0 +1,68 @@
+#include "report/AggregateStore_p.h"
+
+namespace report_detail {
+
+void AggregateStore::Running::Reset()
+{
+    count = 0;
+    sum = 0;
+    min = max = Variant();
+}
+
+int AggregateStore::Add(AggregateSpec spec)
+{
+    Running r;
+    r.spec = std::move(spec);
+    m_aggregates.push_back(std::move(r));
+    return int(m_aggregates.size()) - 1;
+}
+
+Variant AggregateStore::Value(int id) const
+{
+    const Running& a = m_aggregates[size_t(id)];
+    const QString& function = a.spec.function;
+    if (function == QLatin1String("COUNT"))
+        return Variant(static_cast<long long>(a.count));
+    if (function == QLatin1String("SUM"))
+        return Variant(double(a.sum));
+    if (a.count == 0)
+        return Variant::Null();
+    if (function == QLatin1String("AVG"))
+        return Variant(double(a.sum / a.count));
+    return function == QLatin1String("MIN") ? a.min : a.max;
+}
+
+void AggregateStore::ResetGroup(const TReportObject* header)
+{
+    for (Running& a : m_aggregates)
+        if (a.spec.resetBy == header)
+            a.Reset();
+}
+
+void AggregateStore::ResetPage()
+{
+    for (Running& a : m_aggregates)
+        if (a.spec.perPage)
+            a.Reset();
+}
+
+void AggregateStore::Accumulate(const TReportObject* dataBand, bool printed, ExprContext& context)
+{
+    for (Running& a : m_aggregates) {
+        if (a.spec.dataBand != dataBand || (!printed && !a.spec.countInvisible))
+            continue;
+        if (a.spec.argument) {
+            const Variant v = Evaluate(*a.spec.argument, context);
+            if (v.IsEmptyOrNull())
+                continue;
+            a.sum += v.ToExtended();
+            if (a.min.IsEmpty() || v.ToExtended() < a.min.ToExtended())
+                a.min = v;
+            if (a.max.IsEmpty() || v.ToExtended() > a.max.ToExtended())
+                a.max = v;
+        }
+        ++a.count;
+    }
+}
+
+} // namespace report_detail
