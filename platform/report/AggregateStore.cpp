@@ -9,10 +9,10 @@ void AggregateStore::Running::Reset()
     min = max = Variant();
 }
 
-int AggregateStore::Add(AggregateSpec spec)
+int AggregateStore::Add(AggregateSpec definition)
 {
     Running r;
-    r.spec = std::move(spec);
+    r.definition = std::move(definition);
     m_aggregates.push_back(std::move(r));
     return int(m_aggregates.size()) - 1;
 }
@@ -20,7 +20,7 @@ int AggregateStore::Add(AggregateSpec spec)
 Variant AggregateStore::Value(int id) const
 {
     const Running& a = m_aggregates[size_t(id)];
-    const QString& function = a.spec.function;
+    const QString& function = a.definition.function;
     if (function == QLatin1String("COUNT"))
         return Variant(static_cast<long long>(a.count));
     if (function == QLatin1String("SUM"))
@@ -35,24 +35,24 @@ Variant AggregateStore::Value(int id) const
 void AggregateStore::ResetGroup(const TReportObject* header)
 {
     for (Running& a : m_aggregates)
-        if (a.spec.resetBy == header)
+        if (a.definition.resetBy == header)
             a.Reset();
 }
 
 void AggregateStore::ResetPage()
 {
     for (Running& a : m_aggregates)
-        if (a.spec.perPage)
+        if (a.definition.perPage)
             a.Reset();
 }
 
 void AggregateStore::Accumulate(const TReportObject* dataBand, bool printed, ExprContext& context)
 {
     for (Running& a : m_aggregates) {
-        if (a.spec.dataBand != dataBand || (!printed && !a.spec.countInvisible))
+        if (a.definition.dataBand != dataBand || (!printed && !a.definition.countInvisible))
             continue;
-        if (a.spec.argument) {
-            const Variant v = Evaluate(*a.spec.argument, context);
+        if (a.definition.argument) {
+            const Variant v = Evaluate(*a.definition.argument, context);
             if (v.IsEmptyOrNull())
                 continue;
             a.sum += v.ToExtended();

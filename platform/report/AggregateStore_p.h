@@ -22,7 +22,7 @@ struct AggregateSpec {
 class AggregateStore {
 public:
     // The id the aggregate's call is evaluated by.
-    int Add(AggregateSpec spec);
+    int Add(AggregateSpec definition);
     Variant Value(int id) const;
     // A group header starts a new range for the aggregates it resets.
     void ResetGroup(const TReportObject* header);
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Running {
-        AggregateSpec spec;
+        AggregateSpec definition;
         qint64 count = 0;
         long double sum = 0;
         Variant min, max;

@@ -105,8 +105,8 @@ TEST(AggregateStore, MinMaxAndAvgOfNoRecordAreNull)
 {
     AggregateStore store;
     for (const char* f : {"MIN", "MAX", "AVG"}) {
-        AggregateSpec spec{QString::fromLatin1(f), nullptr, nullptr, false, nullptr, false};
-        EXPECT_TRUE(store.Value(store.Add(spec)).IsNull()) << f;
+        AggregateSpec definition{QString::fromLatin1(f), nullptr, nullptr, false, nullptr, false};
+        EXPECT_TRUE(store.Value(store.Add(definition)).IsNull()) << f;
     }
 }
 
