@@ -1,5 +1,6 @@
 #include "BaseWindowFixture.h"
 
+#include "common/FileSizeLimit.h"
 #include "common/TestSupport.h"
 #include "data/TADQuery.h"
 #include "data/TClientDataSet.h"
@@ -21,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 // The export of the grid's dataset: text lines and XML packet, what goes out and what not, and
 // a failed read or write.
@@ -79,28 +78,6 @@ const char* const kDatos = R"(object DtmExportar: TDataModule
   end
 end
 )";
-
-// Files written while the process may write at most `bytes` bytes into any one file: a write
-// past it fails as on a full disk, also for root.
-class LimiteDeArchivo {
-public:
-    explicit LimiteDeArchivo(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~LimiteDeArchivo()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = SIG_DFL;
-};
 
 QByteArray leer(const QString& path)
 {
@@ -270,9 +247,9 @@ TEST_F(Export, AFailedWriteLeavesTheOldFileInPlace)
         movto->SetRecNo(3);
         Screen()->SetCursor(crHourGlass);
         try {
-            std::unique_ptr<LimiteDeArchivo> limite;
+            std::unique_ptr<testsupport::FileSizeLimit> limite;
             if (r.lleno)
-                limite = std::make_unique<LimiteDeArchivo>(anterior.size() + 4);
+                limite = std::make_unique<testsupport::FileSizeLimit>(anterior.size() + 4);
             form->ExportarDatos(r.modo, salida);
             ADD_FAILURE() << r.name << ": no error";
         } catch (const Exception& e) {

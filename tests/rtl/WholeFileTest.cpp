@@ -1,4 +1,5 @@
 #include "QStringPrinter_p.h"
+#include "common/FileSizeLimit.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 #include "rtl/WholeFile.h"
@@ -8,32 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// While it lives, no file of the process may grow past `bytes`: a write beyond fails as on a
-// full disk (root is held to it too).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = SIG_DFL;
-};
 
 QByteArray contents(const QString& path)
 {
@@ -69,7 +46,7 @@ TEST(WholeFile, AShortWriteLeavesTheOldFile)
     QString why;
     bool written = true;
     {
-        const FileSizeLimit limit(64);
+        const testsupport::FileSizeLimit limit(64);
         written = WriteWholeFile(path, QByteArray(1000, 'x'), &why);
     }
     EXPECT_FALSE(written);
@@ -96,7 +73,7 @@ TEST(WholeFile, StringListsAndSettingsFilesKeepTheOldFileOnAShortWrite)
         lines.Add(QStringLiteral("linea larga numero %1").arg(i));
     TIniFile settings(ini);
     {
-        const FileSizeLimit limit(40);
+        const testsupport::FileSizeLimit limit(40);
         try {
             lines.SaveToFile(list);
             ADD_FAILURE() << "saved";
