@@ -1,6 +1,5 @@
 #include "report/MemoCompiler_p.h"
 
-#include "report/ObjectLayout_p.h"
 #include "report/PagePlan_p.h"
 #include "report/TfrxBand.h"
 #include "report/TfrxMemoView.h"
@@ -17,7 +16,7 @@ const std::vector<TextSegment>& MemoCompiler::Segments(TfrxMemoView& memoRef)
     QString dataset;
     if (text.isEmpty() && !memo->DataField().isEmpty()) {
         // The field's text is made once, not on every record.
-        dataset = DatasetNameOf(*memo);
+        dataset = memo->BoundDataSetName();
         if (!c.segments.empty() && !c.field.isEmpty() && c.field == memo->DataField() && c.dataset == dataset)
             return c.segments;
         text = QStringLiteral("[%1.\"%2\"]").arg(dataset, memo->DataField());

@@ -44,15 +44,6 @@ bool overlapsHorizontally(const TfrxComponent* a, const TfrxComponent* b)
 
 } // namespace
 
-QString DatasetNameOf(const TfrxComponent& o)
-{
-    if (o.DataSet())
-        return o.DataSet()->UserName();
-    if (o.DataSetName().isEmpty())
-        throw EComponentError(QStringLiteral("%1: no dataset for field").arg(o.Name()));
-    return o.DataSetName();
-}
-
 LaidBand ObjectLayout::LayOutBand(TfrxBand* band, bool runHandlers)
 {
     std::vector<TfrxComponent*> objects;
@@ -187,7 +178,7 @@ void ObjectLayout::LayOutPicture(TfrxPictureView& pictureRef, LaidObject& l)
     TfrxPictureView* picture = &pictureRef;
     QByteArray data = picture->Picture();
     if (!picture->DataField().isEmpty()) {
-        const QString ds = DatasetNameOf(*picture);
+        const QString ds = picture->BoundDataSetName();
         const Variant v = m_context.Field(ds, picture->DataField());
         data = v.IsEmptyOrNull() ? QByteArray() : (v.IsArray() ? v.ToBytes() : v.ToString().toLatin1());
     }

@@ -43,9 +43,6 @@ struct LaidBand {
     double height = 0;
 };
 
-// The user name of the dataset a bound object reads; raises for an object bound to none.
-QString DatasetNameOf(const TfrxComponent& object);
-
 class ObjectLayout {
 public:
     ObjectLayout(TPreparedReport& out, TemplateContext& context) : m_out(out), m_context(context) {}

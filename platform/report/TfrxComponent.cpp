@@ -1,6 +1,7 @@
 #include "report/TfrxComponent.h"
 
 #include "report/TfrxDBDataset.h"
+#include "rtl/Exception.h"
 #include "vcl/ClassRegistry.h"
 
 VELMOR_REGISTER_CLASS(TfrxComponent, c)
@@ -18,6 +19,15 @@ void TfrxComponent::SetDataSet(TfrxDBDataset* dataSet)
     m_dataSet = dataSet;
     if (dataSet)
         FreeNotification(dataSet);
+}
+
+QString TfrxComponent::BoundDataSetName() const
+{
+    if (m_dataSet)
+        return m_dataSet->UserName();
+    if (m_dataSetName.isEmpty())
+        throw EComponentError(QStringLiteral("%1: no dataset for field").arg(Name()));
+    return m_dataSetName;
 }
 
 void TfrxComponent::Notification(TComponent* component, TOperation operation)

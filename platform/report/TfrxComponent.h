@@ -30,6 +30,8 @@ class TfrxComponent : public TReportObject {
     void SetDataSet(TfrxDBDataset* dataSet);
     const QString& DataSetName() const { return m_dataSetName; }
     void SetDataSetName(const QString& name) { m_dataSetName = name; }
+    // The user name of the dataset a bound object reads; raises for an object bound to none.
+    QString BoundDataSetName() const;
 
     // Adds what the object prints to its laid form; an object that prints nothing keeps none.
     virtual void LayOut(report_detail::ObjectLayout&, report_detail::LaidObject&, bool /*bandStretches*/) {}
