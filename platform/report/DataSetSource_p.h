@@ -19,6 +19,7 @@ public:
     void Prior() override { m_dataSet.Prior(); }
     bool Eof() const override { return m_dataSet.Eof(); }
     int RecordCount() const override { return m_dataSet.RecordCount(); }
+    bool IsEmpty() const override { return m_dataSet.IsEmpty(); }
     QStringList FieldNames() const override
     {
         QStringList names;

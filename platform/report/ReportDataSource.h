@@ -20,6 +20,8 @@ public:
     // After Next on the last record Eof is true and the last record stays current.
     virtual bool Eof() const = 0;
     virtual int RecordCount() const = 0;
+    // No record at all (an open source).
+    virtual bool IsEmpty() const = 0;
     virtual QStringList FieldNames() const = 0;
     // Case-insensitive, as the platform's field look-up.
     virtual bool HasField(const QString& name) const = 0;

@@ -103,7 +103,7 @@ public:
             m_source.emplace(*ds);
         if (ds && !m_source->Active())
             m_source->Open();
-        if (ds && ds->IsEmpty() && !m_report.m_printIfEmpty)
+        if (ds && m_source->IsEmpty() && !m_report.m_printIfEmpty)
             return;
         // The detail count is the dataset's record count whether or not details print.
         m_detailCount = ds && m_source->Active() ? m_source->RecordCount() : 1;
@@ -113,7 +113,7 @@ public:
         startPage();
         for (TQRCustomBand* b : bandsOf(TQRBandType::rbTitle))
             printBand(b);
-        if (ds && !ds->IsEmpty()) {
+        if (ds && !m_source->IsEmpty()) {
             DetailFlow flow(*this);
             RunBandFlow(*m_source, flow);
         }

@@ -21,6 +21,7 @@ public:
     void Prior() override;
     bool Eof() const override { return m_eof; }
     int RecordCount() const override { return int(m_rows.size()); }
+    bool IsEmpty() const override { return m_rows.empty(); }
     QStringList FieldNames() const override { return m_columns; }
     bool HasField(const QString& name) const override { return column(name) >= 0; }
     Variant FieldValue(const QString& name) const override;
