@@ -10,6 +10,7 @@
 #include "vcl/TMenuItem.h"
 
 #include <QGuiApplication>
+#include <QHash>
 
 #include <dlfcn.h>
 
@@ -59,14 +60,19 @@ protected:
     void SetUp() override
     {
         ModuleFault::SetUp();
-        m_savedLibraryPath = qgetenv("VELMOR_LIBRARY_PATH");
-        m_savedLdPath = qgetenv("LD_LIBRARY_PATH");
+        for (const char* name : kSearchVariables)
+            if (qEnvironmentVariableIsSet(name))
+                m_savedSearch[QByteArray(name)] = qgetenv(name);
     }
     void TearDown() override
     {
         ModuleFault::TearDown();
-        qputenv("VELMOR_LIBRARY_PATH", m_savedLibraryPath);
-        qputenv("LD_LIBRARY_PATH", m_savedLdPath);
+        for (const char* name : kSearchVariables) {
+            if (m_savedSearch.contains(QByteArray(name)))
+                qputenv(name, m_savedSearch.value(QByteArray(name)));
+            else
+                qunsetenv(name);
+        }
     }
 
     // Loads the module, recording every box the load shows as "caption|text" and closing it.
@@ -109,7 +115,8 @@ protected:
     }
 
 private:
-    QByteArray m_savedLibraryPath, m_savedLdPath;
+    static constexpr const char* kSearchVariables[] = {"VELMOR_LIBRARY_PATH", "LD_LIBRARY_PATH"};
+    QHash<QByteArray, QByteArray> m_savedSearch;
 };
 
 } // namespace
