@@ -18,26 +18,36 @@ struct Store {
     // Upper-case "NAME.ext" → every path that holds it.
     QHash<QString, QStringList> index;
     bool scanned = false;
-    QStringList libraries;   // the folders under :/velmor at the last scan
+    QStringList compiled;   // every path under :/velmor at the last scan
 
-    static QStringList currentLibraries() { return QDir(QStringLiteral(":/velmor")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    // The compiled resources of the libraries loaded now. Their names, not only their folders,
+    // tell one library from another that took its place under the same folder (a module
+    // unloaded and a build of it with other resources loaded).
+    static QStringList currentCompiled()
+    {
+        QStringList paths;
+        QDirIterator it(QStringLiteral(":/velmor"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+        return paths;
+    }
 
-    void scan()
+    void scan(QStringList now)
     {
         index.clear();
-        libraries = currentLibraries();
-        QStringList roots{QStringLiteral(":/velmor")};
-        roots += folders;
-        for (const QString& root : roots) {
+        compiled = std::move(now);
+        QStringList paths = compiled;
+        for (const QString& root : std::as_const(folders)) {
             QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                const QFileInfo info(path);
-                index[info.completeBaseName().toUpper() + QLatin1Char('.') + info.suffix().toLower()].append(path);
-            }
+            while (it.hasNext())
+                paths.append(it.next());
         }
-        for (QStringList& paths : index)
-            paths.sort();
+        for (const QString& path : std::as_const(paths)) {
+            const QFileInfo info(path);
+            index[info.completeBaseName().toUpper() + QLatin1Char('.') + info.suffix().toLower()].append(path);
+        }
+        for (QStringList& found : index)
+            found.sort();
         scanned = true;
     }
 
@@ -69,10 +79,11 @@ std::optional<TResourceData> FindResourceData(const QString& name, const QString
 {
     Store& s = store();
     QMutexLocker lock(&s.mutex);
-    // Libraries load and unload while we run: each brings its own folder under :/velmor.
+    // Libraries load and unload while we run: each brings its own resources under :/velmor.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!s.scanned || attempt == 1 || s.libraries != Store::currentLibraries())
-            s.scan();
+        QStringList now = Store::currentCompiled();
+        if (!s.scanned || attempt == 1 || s.compiled != now)
+            s.scan(std::move(now));
         const QStringList paths = s.lookup(name, extensions);
         if (paths.size() > 1)
             throw EInvalidOperation(QStringLiteral("Resource %1 is ambiguous: %2").arg(name, paths.join(QStringLiteral(", "))));

@@ -441,9 +441,11 @@ TModalResult TForm::ShowModal()
     m_modalLoop = nullptr;
     if (guard) {
         m_modal = false;
-        w->setWindowModality(Qt::NonModal);
+        // Hidden while still modal: only then does Qt take the window off its modal list, where
+        // it would block every other window and, shown modally again, be listed twice.
         if (Visible())
             SetVisible(false);
+        w->setWindowModality(Qt::NonModal);
     }
     for (auto& fw : disabled)
         if (fw)

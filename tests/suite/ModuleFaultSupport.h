@@ -43,13 +43,14 @@ protected:
     // Presses the preview button of the loaded window; the chooser that opens gets `option`
     // (1, by cost centre, reads the postings again in that order), runs `meanwhile` (the fault)
     // and is accepted; a preview is exported to m_pdf; each error box is recorded and closed.
-    // Returns the error boxes' texts.
+    // Returns the error boxes' texts; their captions go to m_boxCaptions.
     QStringList preview(int option, const std::function<void()>& meanwhile, TForm* window = nullptr)
     {
         QStringList boxes;
         const TModalHook outer = SetModalHook([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 boxes << box->text();
+                m_boxCaptions << box->windowTitle();
                 box->buttons().front()->click();
                 return;
             }
@@ -87,6 +88,7 @@ protected:
     }
 
     QString m_errorLog, m_pdf;
+    QStringList m_boxCaptions;   // of every error box preview met, in order
     rlim_t m_roomForPdf = 0;   // above 0: the disk is full past that many bytes while the PDF is written
     QByteArray m_savedLog;
 };

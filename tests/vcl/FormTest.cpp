@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -114,6 +115,34 @@ TEST_F(FormModal, CloseQueryAndCaNoneKeepItOpen)
     EXPECT_EQ(d.form.ShowModal(), mrCancel);
     EXPECT_EQ(queries, 3);
     EXPECT_EQ(closes, 2);
+}
+
+// However a modal show ends, the window leaves the application's modal windows: one left there
+// would block every other window, and would outlive the form once shown modally again.
+TEST_F(FormModal, NoModalWindowIsLeftBehindAfterAModalShow)
+{
+    TForm main(nullptr);
+    main.Show();
+    QPointer<QWindow> window;
+    {
+        Dialog d;
+        for (int i = 0; i < 2; ++i) {
+            answer([&](QWidget*) { QTest::mouseClick(d.ok->Widget(), Qt::LeftButton); });
+            EXPECT_EQ(d.form.ShowModal(), mrOk);
+            EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << i;
+            answer([&](QWidget*) { d.form.Close(); });
+            EXPECT_EQ(d.form.ShowModal(), mrCancel);
+            EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << i;
+        }
+        window = d.form.Widget()->windowHandle();
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(QGuiApplication::modalWindow());
+    }
+    EXPECT_FALSE(window);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    main.Hide();
+    main.Show();
+    EXPECT_TRUE(main.Widget()->isVisible());
 }
 
 // While a form is modal the other windows take no input; they take it again afterwards.

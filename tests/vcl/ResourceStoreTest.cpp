@@ -64,6 +64,24 @@ TEST(ResourceStoreTest, AmbiguousNamesNeedTheirFolder)
     EXPECT_EQ(LoadBitmap(QStringLiteral("logo")).size(), QSize(3, 2));
 }
 
+// Two builds of one library's resources under one folder, both compiled into this program: the
+// test takes one away and brings the other, as a host does that unloads a module and loads
+// another build of it.
+TEST(ResourceStoreTest, ALibraryReplacedUnderItsFolderIsSeenAtOnce)
+{
+    Q_CLEANUP_RESOURCE(ResourceStoreNewer);
+    EXPECT_EQ(LoadBitmap(QStringLiteral("OlderOnly")).size(), QSize(3, 2));
+    EXPECT_EQ(LoadBitmap(QStringLiteral("Kept")).size(), QSize(3, 2));
+    EXPECT_THROW(LoadBitmap(QStringLiteral("NewerOnly")), EResNotFound);
+
+    Q_CLEANUP_RESOURCE(ResourceStoreOlder);
+    Q_INIT_RESOURCE(ResourceStoreNewer);
+    EXPECT_EQ(LoadBitmap(QStringLiteral("NewerOnly")).size(), QSize(5, 5));
+    EXPECT_THROW(LoadBitmap(QStringLiteral("OlderOnly")), EResNotFound);
+    EXPECT_EQ(LoadBitmap(QStringLiteral("Kept")).size(), QSize(3, 2));
+    Q_INIT_RESOURCE(ResourceStoreOlder);
+}
+
 #include "vcl/TBitBtn.h"
 #include "vcl/TForm.h"
 #include "vcl/TBitmap.h"
