@@ -1,0 +1,30 @@
+#include "FloorMain.h"
+
+#include "FloorReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+int RunBenchmarksWithFloors(int argc, char** argv)
+{
+    // The defaults go first, so the same flags given on the command line win.
+    static const char* const defaults[] = {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+                                           "--benchmark_report_aggregates_only=true"};
+    std::vector<char*> args{argv[0]};
+    for (const char* d : defaults)
+        args.push_back(const_cast<char*>(d));
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    FloorReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.Unpaired() == 0 ? 0 : 2;
+}
