@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,7 +24,17 @@ int RunBenchmarksWithFloors(int argc, char** argv)
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    FloorReporter reporter;
+    // Colours on a terminal only, unless --benchmark_color says otherwise.
+    const bool terminal = isatty(STDOUT_FILENO) != 0;
+    bool color = terminal;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--benchmark_color=", 0) == 0) {
+            const std::string value = arg.substr(std::strlen("--benchmark_color="));
+            color = value == "true" || value == "yes" || value == "1" || (value == "auto" && terminal);
+        }
+    }
+    FloorReporter reporter(color);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.Unpaired() == 0 ? 0 : 2;

@@ -15,6 +15,8 @@ class FloorReporter : public benchmark::ConsoleReporter {
 public:
     static constexpr const char* FloorSuffix = "_Floor";
 
+    explicit FloorReporter(bool color) : ConsoleReporter(color ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
