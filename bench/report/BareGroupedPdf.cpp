@@ -22,7 +22,7 @@ struct Face {
 
 Face face(int pixels, bool bold = false)
 {
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f(QStringLiteral("Arial"));   // the memos' default face
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
