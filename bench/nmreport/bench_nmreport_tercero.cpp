@@ -19,35 +19,23 @@
 #include "rtl/Exception.h"
 #include "vcl/TDataModule.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "BareTerceroPdf.h"
+#include "common/PlainBench.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
 
-double peakMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-double msSince(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using plainbench::Median;
+using plainbench::MsSince;
+using plainbench::PeakMb;
+using plainbench::ResidentMb;
 
 const QStringList kFields = {"COD_EMPR", "FEC_PROC", "COD_CONC", "TIP_REGI", "CLA_CONT", "COD_CUEN", "COD_CCOS",
                              "COD_UNEG", "TIP_CONT", "TIP_MANO", "NIT_TERC", "VAL_TRAN", "NAT_TRAN", "OBS_ERVA",
@@ -70,16 +58,6 @@ void fill(TReportTable& lines, int n)
     }
 }
 
-// Resident memory now, in MB (ru_maxrss gives only the peak).
-double residentMb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
-
 struct Figures {
     int lines = 0, pages = 0;
     double prepareMs = 0, exportMs = 0, floorMs = 0, rowsMb = 0, reportMb = 0;
@@ -87,14 +65,14 @@ struct Figures {
 
 int runOne(int n)
 {
-    const double baseMb = residentMb();
+    const double baseMb = ResidentMb();
     TReportTable lines(kFields);
     fill(lines, n);
     TReportTable company({QStringLiteral("NOM_EMPR"), QStringLiteral("NIT_EMPR"), QStringLiteral("BMP_REPO")});
     company.AppendRow({Variant("Industrias Andinas S.A."), Variant(800001235.0), Variant()});
     Figures f;
     f.lines = n;
-    f.rowsMb = residentMb() - baseMb;
+    f.rowsMb = ResidentMb() - baseMb;
 
     std::unique_ptr<TDtmNmTovex> dtm(TDataModule::Create<TDtmNmTovex>(nullptr));
     dtm->frxDBQryNmMovto->SetSource(&lines);
@@ -112,13 +90,13 @@ int runOne(int n)
         QElapsedTimer t;
         t.start();
         report.PrepareReport();
-        prepare.push_back(msSince(t));
+        prepare.push_back(MsSince(t));
         f.pages = report.PreparedPages().PageCount();
         t.restart();
         pdf.Export(report.PreparedPages(), dir.filePath(QStringLiteral("tercero.pdf")));
-        exportMs.push_back(msSince(t));
+        exportMs.push_back(MsSince(t));
         if (round == 0)
-            f.reportMb = peakMb() - baseMb;
+            f.reportMb = PeakMb() - baseMb;
         report.PreparedPages().Clear();
 
         // The floor: the same rows drawn into the same pages by a bare QPdfWriter program.
@@ -126,16 +104,11 @@ int runOne(int n)
                               dir.filePath(QStringLiteral("bare.pdf")));
         floor.push_back(bare.ms);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    f.prepareMs = median(prepare);
-    f.exportMs = median(exportMs);
-    f.floorMs = median(floor);
-    std::printf("RESULT %d %d %.3f %.3f %.3f %.3f %.3f %d\n", f.lines, f.pages, f.prepareMs, f.exportMs, f.floorMs,
-                f.rowsMb, f.reportMb, bare.pages);
-    std::fflush(stdout);
+    f.prepareMs = Median(prepare);
+    f.exportMs = Median(exportMs);
+    f.floorMs = Median(floor);
+    plainbench::PrintResult({double(f.lines), double(f.pages), f.prepareMs, f.exportMs, f.floorMs, f.rowsMb, f.reportMb,
+                             double(bare.pages)});
     return 0;
 }
 
@@ -155,20 +128,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         std::vector<Figures> all;
         for (int n : {1000, 10000, 100000}) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), {QString::number(n)});
-            child.waitForFinished(-1);
-            if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-                return child.exitCode() ? child.exitCode() : 1;
-            Figures f;
-            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-                if (!line.startsWith("RESULT "))
-                    continue;
-                const QList<QByteArray> v = line.split(' ');
-                f = {v[1].toInt(), v[2].toInt(), v[3].toDouble(), v[4].toDouble(), v[5].toDouble(), v[6].toDouble(),
-                     v[7].toDouble()};
-            }
+            const std::vector<double> v = plainbench::RunChild(n);
+            const Figures f{int(v[0]), int(v[1]), v[2], v[3], v[4], v[5], v[6]};
             const double total = f.prepareMs + f.exportMs;
             std::printf("%8d %6d | %9.0f %8.0f %9.0f %8.3f | %9.0f %8.3f | %6.2f | %8.1f %8.1f %6.2f\n", f.lines,
                         f.pages, f.prepareMs, f.exportMs, total, total / f.pages, f.floorMs, f.floorMs / f.pages,
@@ -189,6 +150,9 @@ int main(int argc, char** argv)
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
 }

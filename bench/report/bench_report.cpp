@@ -1,5 +1,8 @@
-// Prepares and exports reports of 1,000, 10,000 and 100,000 records and prints time, time
-// per page and peak memory for each. Each size runs in a child process of its own, so the
+// Prepares a grouped report of 1,000, 10,000 and 100,000 records and exports it to PDF, beside
+// its floor measured in the same run over the same records: a bare QPdfWriter program drawing
+// the same pages (BareGroupedPdf). Time: the median of 3 rounds running the report and its
+// floor in turn. Memory: the process's peak over its size before the records were made,
+// beside what the records alone take. Each size runs in a child process of its own, so the
 // peak memory of one run is not hidden by a larger one before it.
 //
 //   bench_report                 all sizes
@@ -20,17 +23,19 @@
 #include "rtl/Exception.h"
 #include "vcl/TFont.h"
 
+#include "BareGroupedPdf.h"
+#include "common/PlainBench.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -61,15 +66,10 @@ QByteArray logo()
     return bytes;
 }
 
-long peakKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 int runOne(int records)
 {
+    using namespace plainbench;
+    const double baseMb = ResidentMb();
     TComponent root(nullptr);
     TReportTable lines({QStringLiteral("COD_CCOS"), QStringLiteral("COD_CUEN"), QStringLiteral("DtfNmbCuenta"),
                         QStringLiteral("VAL_TRAN"), QStringLiteral("NAT_TRAN")});
@@ -78,9 +78,10 @@ int runOne(int records)
                          Variant(QStringLiteral("51%1").arg(i % 97, 4, 10, QLatin1Char('0'))),
                          Variant(QStringLiteral("Cuenta de gastos número %1").arg(i % 97)),
                          Variant(1000.0 + i % 1000), Variant(i % 3 ? "D" : "C")});
-    const double dataMb = double(peakKb()) / 1024.0;   // the records alone, before any report work
+    const double rowsMb = ResidentMb() - baseMb;   // the records alone, before any report work
+    const QByteArray logoBytes = logo();
     TReportTable company({QStringLiteral("NOM_EMPR"), QStringLiteral("NIT_EMPR"), QStringLiteral("BMP_REPO")});
-    company.AppendRow({Variant("Empresa de Prueba S.A."), Variant(900123456.0), Variant::FromBytes(logo())});
+    company.AppendRow({Variant("Empresa de Prueba S.A."), Variant(900123456.0), Variant::FromBytes(logoBytes)});
 
     auto* movto = new TfrxDBDataset(&root);
     movto->SetUserName(QStringLiteral("QryNmMovto"));
@@ -154,23 +155,35 @@ int runOne(int records)
     pageFooter->SetHeight(15.11812);
     memo(&root, pageFooter, 0, 0, 300, QStringLiteral("VelmoR: VNmZalpo   Usuario: ADMIN"));
 
-    QElapsedTimer timer;
-    timer.start();
-    report->PrepareReport();
-    const double prepareMs = double(timer.nsecsElapsed()) / 1e6;
-    const int pages = report->PreparedPages().PageCount();
-
     QTemporaryDir dir;
     TfrxPDFExport pdf(&root);
     const QString file = dir.filePath(QStringLiteral("bench.pdf"));
-    timer.restart();
-    pdf.Export(report->PreparedPages(), file);
-    const double exportMs = double(timer.nsecsElapsed()) / 1e6;
-    const double mb = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+    std::vector<double> prepare, exportMs, floor;
+    int pages = 0;
+    double reportMb = 0, pdfMb = 0;
+    BareGroupedResult bare;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        report->PrepareReport();
+        prepare.push_back(MsSince(timer));
+        pages = report->PreparedPages().PageCount();
+        timer.restart();
+        pdf.Export(report->PreparedPages(), file);
+        exportMs.push_back(MsSince(timer));
+        if (round == 0) {
+            reportMb = PeakMb() - baseMb;
+            pdfMb = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+        }
+        report->PreparedPages().Clear();
 
-    std::printf("%9d %7d %10.0f %9.3f %10.0f %9.3f %8.2f %9.1f %9.1f\n", records, pages, prepareMs, prepareMs / pages,
-                exportMs, exportMs / pages, mb, dataMb, double(peakKb()) / 1024.0);
-    std::fflush(stdout);
+        // The floor: the same records drawn into the same pages by a bare QPdfWriter program.
+        bare = BareGroupedPdf(lines, QStringLiteral("Empresa de Prueba S.A."), QStringLiteral("900123456"), logoBytes,
+                              dir.filePath(QStringLiteral("bare.pdf")));
+        floor.push_back(bare.ms);
+    }
+    PrintResult({double(records), double(pages), Median(prepare), Median(exportMs), Median(floor), rowsMb, reportMb,
+                 double(bare.pages), pdfMb});
     return 0;
 }
 
@@ -184,19 +197,39 @@ int main(int argc, char** argv)
     try {
         if (argc > 1)
             return runOne(QString::fromLocal8Bit(argv[1]).toInt());
-        std::printf("%9s %7s %10s %9s %10s %9s %8s %9s %9s\n", "records", "pages", "prepare", "ms/page", "pdf",
-                    "ms/page", "pdf MB", "data MB", "peak MB");
+        std::printf("grouped report prepared and exported, beside a bare QPdfWriter program drawing the same pages\n");
+        std::printf("%8s %6s %6s | %9s %8s %9s %8s | %9s %8s | %6s | %7s %8s %8s %6s\n", "records", "pages", "bare",
+                    "prepare", "export", "total", "ms/page", "floor", "ms/page", "ratio", "pdf MB", "peak MB", "rows MB",
+                    "ratio");
         std::fflush(stdout);
+        struct Size {
+            int records;
+            double total, floor, peakMb, rowsMb;
+        };
+        std::vector<Size> all;
         for (int records : {1000, 10000, 100000}) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QString::number(records)});
-            child.waitForFinished(-1);
-            if (child.exitCode() != 0)
-                return child.exitCode();
+            const std::vector<double> v = plainbench::RunChild(records);
+            const int pages = int(v[1]), barePages = int(v[7]);
+            const double total = v[2] + v[3];
+            std::printf("%8d %6d %6d | %9.0f %8.0f %9.0f %8.3f | %9.0f %8.3f | %6.2f | %7.2f %8.1f %8.1f %6.2f\n",
+                        records, pages, barePages, v[2], v[3], total, total / pages, v[4], v[4] / barePages,
+                        v[4] / total, v[8], v[6], v[5], v[6] / v[5]);
+            std::fflush(stdout);
+            all.push_back({records, total, v[4], v[6], v[5]});
+        }
+        for (const Size& s : all) {
+            const QByteArray what = QStringLiteral("bench_report time, %L1 records").arg(s.records).toUtf8();
+            plainbench::PrintRatio(what.constData(), s.total, s.floor, "ms");
+        }
+        for (const Size& s : all) {
+            const QByteArray what = QStringLiteral("bench_report peak over records, %L1").arg(s.records).toUtf8();
+            plainbench::PrintBoundRatio(what.constData(), s.peakMb, s.rowsMb, "MB");
         }
         return 0;
     } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -1,5 +1,8 @@
 // The direct SQL layer on an SQLite file: reading a movement-sized result into a query,
 // re-running a prepared query with new parameters, and the error log's batches of cached rows.
+// Each has its floor (the same name ending in _Floor): the same statements run bare on the same
+// file through QtSql, the library the layer reads with (prepared QSqlQuery, rows kept as
+// QVariant), on a connection of its own.
 // Run: bench_sql [--benchmark_filter=...]; the database goes to a folder of its own, removed afterwards.
 #include "data/SDatabase.h"
 #include "data/SQuery.h"
@@ -7,11 +10,21 @@
 #include "data/TField.h"
 #include "rtl/DateTime.h"
 
+#include "common/FloorMain.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -113,14 +126,105 @@ void BM_CachedLogBatch(benchmark::State& state)
 }
 BENCHMARK(BM_CachedLogBatch)->Unit(benchmark::kMillisecond);
 
+// The floors' connection: QtSql's SQLite driver on the same file, after the layer made it.
+const QString kBare = QStringLiteral("bench-sql-floor");
+
+QSqlDatabase bare()
+{
+    if (!QSqlDatabase::contains(kBare)) {
+        database();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBare);
+        db.setDatabaseName(dbFile());
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+    }
+    return QSqlDatabase::database(kBare, false);
+}
+
+void prepare(QSqlQuery& q, const QString& sql, benchmark::State& state)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        state.SkipWithError(q.lastError().text().toStdString().c_str());
+}
+
+// Bare: a forward-only query keeping every row's values.
+void BM_OpenMovement_Floor(benchmark::State& state)
+{
+    QSqlQuery q(bare());
+    prepare(q, QStringLiteral("SELECT * FROM nm_sapmc"), state);
+    for (auto _ : state) {
+        if (!q.exec()) {
+            state.SkipWithError(q.lastError().text().toStdString().c_str());
+            break;
+        }
+        std::vector<std::vector<QVariant>> rows;
+        const int columns = q.record().count();
+        while (q.next()) {
+            std::vector<QVariant> row;
+            row.reserve(size_t(columns));
+            for (int i = 0; i < columns; ++i)
+                row.push_back(q.value(i));
+            rows.push_back(std::move(row));
+        }
+        q.finish();
+        benchmark::DoNotOptimize(rows.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_OpenMovement_Floor)->Unit(benchmark::kMillisecond);
+
+// Bare: one prepared query, new values bound before each run.
+void BM_RequeryLookup_Floor(benchmark::State& state)
+{
+    QSqlQuery q(bare());
+    prepare(q, QStringLiteral("SELECT COUNT(*) AS n FROM nm_sapmc WHERE cod_empr = ? AND cod_conc = ?"), state);
+    int i = 0;
+    for (auto _ : state) {
+        q.bindValue(0, 1 + i % 3);
+        q.bindValue(1, i++ % 500);
+        if (!q.exec() || !q.next()) {
+            state.SkipWithError(q.lastError().text().toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(q.value(0).toInt());
+        q.finish();
+    }
+}
+BENCHMARK(BM_RequeryLookup_Floor)->Unit(benchmark::kMicrosecond);
+
+// Bare: the 50 rows inserted by one prepared statement in one transaction, each new key read.
+void BM_CachedLogBatch_Floor(benchmark::State& state)
+{
+    QSqlDatabase db = bare();
+    QSqlQuery q(db);
+    prepare(q, QStringLiteral("INSERT INTO gn_dloge (cod_empr, act_hora, txt_erro) VALUES (?, ?, ?)"), state);
+    for (auto _ : state) {
+        db.transaction();
+        for (int i = 0; i < 50; ++i) {
+            q.bindValue(0, 1);
+            q.bindValue(1, QDateTime::currentDateTime());
+            q.bindValue(2, QStringLiteral("<b>1002</b>  Mensaje de error"));
+            if (!q.exec()) {
+                state.SkipWithError(q.lastError().text().toStdString().c_str());
+                break;
+            }
+            benchmark::DoNotOptimize(q.lastInsertId());
+        }
+        db.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * 50);
+}
+BENCHMARK(BM_CachedLogBatch_Floor)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunBenchmarksWithFloors(argc, argv);
+    QSqlDatabase::database(kBare, false).close();
+    QSqlDatabase::removeDatabase(kBare);
     QFile::remove(dbFile());
-    return 0;
+    return result;
 }
