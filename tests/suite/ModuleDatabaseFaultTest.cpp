@@ -80,32 +80,44 @@ protected:
         QFile::remove(m_pdf);
     }
 
+    // Another program deletes every posting line without committing while the chooser is
+    // open: the report runs on the committed lines (as many pages as before), with no error.
+    void reportAroundAnUncommittedChange()
+    {
+        THost& h = host();
+        loadAndPreview(h);
+        ASSERT_TRUE(preview(1, [] {}).isEmpty());
+        const int pages = m_pages;
+        ASSERT_GT(pages, 1);
+        QFile::remove(m_pdf);
+        OtherProgram other(m_config);
+        const QStringList boxes = preview(1, [&] {
+            other.Exec(QStringLiteral("BEGIN"));
+            other.Exec(QStringLiteral("DELETE FROM NM_SAPMC"));
+        });
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_GT(QFileInfo(m_pdf).size(), 0);
+        EXPECT_EQ(m_pages, pages);
+        EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(QLatin1Char('|')).toStdString();
+        other.Exec(QStringLiteral("ROLLBACK"));
+    }
+
     std::string m_skip;
     QString m_application;
     int m_errors = 0;   // error-log lines so far
 };
 
-// SQLite in WAL: another program's uncommitted change does not stop the report, which reads
-// the committed lines only.
+// SQLite in WAL, and PostgreSQL: another program's uncommitted change stops no report.
 TEST_F(ModuleDatabaseFault, AnUncommittedChangeOfAnotherProgramLeavesTheReportOnTheCommittedLines)
 {
-    THost& h = host();
-    ASSERT_TRUE(h.LoadModule());
-    ASSERT_TRUE(preview(1, [] {}).isEmpty());
-    ASSERT_TRUE(preview(1, [] {}).isEmpty());
-    const int pages = m_pages;
-    ASSERT_GT(pages, 1);
-    QFile::remove(m_pdf);
-    OtherProgram other(m_config);
-    const QStringList boxes = preview(1, [&] {
-        other.Exec(QStringLiteral("BEGIN IMMEDIATE"));
-        other.Exec(QStringLiteral("DELETE FROM NM_SAPMC"));
-    });
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
-    EXPECT_GT(QFileInfo(m_pdf).size(), 0);
-    EXPECT_EQ(m_pages, pages);
-    EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(QLatin1Char('|')).toStdString();
-    other.Exec(QStringLiteral("ROLLBACK"));
+    reportAroundAnUncommittedChange();
+}
+
+TEST_F(ModuleDatabaseFault, AnUncommittedChangeOfAnotherProgramLeavesThePostgresReportOnTheCommittedLines)
+{
+    if (!usePostgres())
+        GTEST_SKIP() << m_skip;
+    reportAroundAnUncommittedChange();
 }
 
 // SQLite: a session starts while another program holds the whole file: the load ends in a
