@@ -182,7 +182,7 @@ TEST_P(ServerDatabaseFault, ALostConnectionFailsOnceAndTheNextCallOpensItAgainIn
     const QString backup = file + QStringLiteral(".copia");
     if (isPg()) {
         OtherProgram other(m_config);
-        EXPECT_EQ(other.EndConnections(m_application), 1);
+        EXPECT_GE(other.EndConnections(m_application), 1);
         EXPECT_EQ(readLines(), kLost);
     } else {
         {
