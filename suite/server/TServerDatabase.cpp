@@ -233,10 +233,11 @@ void TServerDatabase::close()
 
 // A connection the database dropped (its server restarted, an administrator ended the
 // session, the SQLite file was removed) is given up when that shows and opened afresh at the
-// next statement, with the session's scope as it was.
-void TServerDatabase::reopenIfLost()
+// next statement, with the session's scope as it was. The file is looked at (a stat) before
+// every statement but the kept look-ups, which read only and run for every line of a report.
+void TServerDatabase::reopenIfLost(bool checkFile)
 {
-    if (!m_lost && !(m_guard && m_guard->FileMoved()))
+    if (!m_lost && !(checkFile && m_guard && m_guard->FileMoved()))
         return;
     if (!m_lost) {
         m_lost = true;
@@ -481,7 +482,7 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
 {
     if (IsPostgres() && readOnly && !m_config.ClientRole.isEmpty() && m_scopeUser.isEmpty())
         throw EServerRefusal(QStringLiteral("La consulta del cliente necesita una sesión con usuario"));
-    reopenIfLost();
+    reopenIfLost(false);   // the file: by Exec, below, unless a kept look-up runs
     beginClientQuery(readOnly);
     const qint64 maxRows = m_config.MaxRows > 0 ? m_config.MaxRows : std::numeric_limits<qint64>::max();
     const qint64 maxBytes = m_config.MaxAnswerMB > 0 ? qint64(m_config.MaxAnswerMB) * 1024 * 1024

@@ -71,7 +71,7 @@ private:
     struct Statements;
     void open();    // the connection and its settings
     void close();
-    void reopenIfLost();
+    void reopenIfLost(bool checkFile = true);
     void scopeViews();
     void ensureSchema();
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql);
