@@ -80,6 +80,7 @@ TServerConfig TServerConfig::FromFile(const QString& path)
     c.MaxRequestMB = intValue(s, QStringLiteral("Listen/MaxRequestMB"), c.MaxRequestMB);
     c.HostWorkers = intValue(s, QStringLiteral("Listen/Workers"), c.HostWorkers);
     c.QuerySeconds = intValue(s, QStringLiteral("Limits/QuerySeconds"), c.QuerySeconds);
+    c.LockSeconds = intValue(s, QStringLiteral("Limits/LockSeconds"), c.LockSeconds);
     c.MaxRows = intValue(s, QStringLiteral("Limits/MaxRows"), c.MaxRows);
     c.MaxAnswerMB = intValue(s, QStringLiteral("Limits/MaxAnswerMB"), c.MaxAnswerMB);
     c.ClientRole = s.value(QStringLiteral("Limits/ClientRole"), c.ClientRole).toString();

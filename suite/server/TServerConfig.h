@@ -8,7 +8,8 @@
 //   [Login]     DateFormat=dd/MM/yyyy  Workers=1  Trace=false
 //   [Listen]    Address=127.0.0.1  Port=7411  MaxConnections=128  MaxPerPeer=128
 //               HelloSeconds=30  IdleMinutes=480  MaxRequestMB=16  Workers=128
-//   [Limits]    QuerySeconds=120  MaxRows=2000000  MaxAnswerMB=1024  ClientRole=velmor_cliente
+//   [Limits]    QuerySeconds=120  LockSeconds=10  MaxRows=2000000  MaxAnswerMB=1024
+//               ClientRole=velmor_cliente
 //   [Login]     FailuresBeforeDelay=5  MaxDelaySeconds=30
 //
 // There is no built-in password: a PostgreSQL password comes from the file or from the
@@ -44,6 +45,9 @@ struct TServerConfig {
     int QuerySeconds = 120;
     int MaxRows = 2000000;
     int MaxAnswerMB = 1024;
+    // How long a statement waits for a lock another program holds on the database (SQLite's
+    // file, a PostgreSQL table) before it fails with a clear error; 0: without limit.
+    int LockSeconds = 10;
     // PostgreSQL: the role client texts run under (created and granted at start).
     QString ClientRole = QStringLiteral("velmor_cliente");
     // Repeated failed logins of one user or from one address are answered ever more slowly.

@@ -154,6 +154,8 @@ struct TServerDatabase::Statements {
 TServerDatabase::TServerDatabase(const TServerConfig& config)
     : m_config(config), m_name(QStringLiteral("vnmzalpo-server-%1").arg(++g_connections))
 {
+    if (!IsPostgres() && m_config.Database.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No se ha configurado el archivo de la base de datos del servidor"));
     QSqlDatabase db = QSqlDatabase::addDatabase(IsPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), m_name);
     if (IsPostgres()) {
         db.setDatabaseName(m_config.Database);
@@ -164,38 +166,19 @@ TServerDatabase::TServerDatabase(const TServerConfig& config)
         db.setUserName(m_config.User);
         db.setPassword(m_config.Password);
     } else {
-        if (m_config.Database.trimmed().isEmpty())
-            throw EDatabaseError(QStringLiteral("No se ha configurado el archivo de la base de datos del servidor"));
         QDir().mkpath(QFileInfo(m_config.Database).absolutePath());
         db.setDatabaseName(m_config.Database);
-        // The daemon and in-process servers may share the file: wait for a writer, not fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        // The daemon and in-process servers may share the file: wait for a writer, not fail,
+        // but not for ever.
+        const qint64 wait = m_config.LockSeconds > 0 ? qint64(m_config.LockSeconds) * 1000 : std::numeric_limits<int>::max();
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wait));
     }
-    if (!db.open()) {
-        const QString why = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-        throw EDatabaseError(QStringLiteral("No se pudo abrir la base de datos del servidor \"%1\": %2")
-                                 .arg(m_config.Database, why));
-    }
+    db = QSqlDatabase();
     try {
-        if (IsPostgres()) {
-            Exec(QStringLiteral("SET client_min_messages TO warning"));
-            if (!m_config.Schema.isEmpty()) {
-                if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$")).match(m_config.Schema).hasMatch())
-                    throw EDatabaseError(QStringLiteral("Nombre de esquema no válido: \"%1\"").arg(m_config.Schema));
-                Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_config.Schema));
-                Exec(QStringLiteral("SET search_path TO %1").arg(m_config.Schema));
-            }
-        } else {
-            m_guard = std::make_unique<TSqliteGuard>(db);
-            Exec(QStringLiteral("PRAGMA journal_mode=WAL")).next();
-            Exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-        }
+        open();
         ensureSchema();
     } catch (...) {
-        m_guard.reset();
-        QSqlDatabase::database(m_name, false).close();
+        close();
         QSqlDatabase::removeDatabase(m_name);
         throw;
     }
@@ -203,13 +186,76 @@ TServerDatabase::TServerDatabase(const TServerConfig& config)
 
 TServerDatabase::~TServerDatabase()
 {
+    close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void TServerDatabase::open()
+{
+    QSqlDatabase db = Connection();
+    // A file this process has used before and that is gone now is not created afresh: an
+    // empty database in its place would refuse every login and take every write.
+    if (!IsPostgres() && !QFileInfo::exists(m_config.Database)) {
+        std::lock_guard lock(g_schemaMutex);
+        if (g_schemaDone.count(schemaKey(m_config)))
+            throw EDatabaseError(QStringLiteral("No se encuentra el archivo de la base de datos del servidor \"%1\"")
+                                     .arg(m_config.Database));
+    }
+    if (!db.open())
+        throw EDatabaseError(QStringLiteral("No se pudo abrir la base de datos del servidor \"%1\": %2")
+                                 .arg(m_config.Database, db.lastError().text()));
+    if (IsPostgres()) {
+        Exec(QStringLiteral("SET client_min_messages TO warning"));
+        // The server's own statements wait no longer for a lock than the configured time.
+        if (m_config.LockSeconds > 0)
+            Exec(QStringLiteral("SET lock_timeout = %1").arg(qint64(m_config.LockSeconds) * 1000));
+        if (!m_config.Schema.isEmpty()) {
+            if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$")).match(m_config.Schema).hasMatch())
+                throw EDatabaseError(QStringLiteral("Nombre de esquema no válido: \"%1\"").arg(m_config.Schema));
+            Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_config.Schema));
+            Exec(QStringLiteral("SET search_path TO %1").arg(m_config.Schema));
+        }
+    } else {
+        m_guard = std::make_unique<TSqliteGuard>(db);
+        Exec(QStringLiteral("PRAGMA journal_mode=WAL")).next();
+        Exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    }
+}
+
+void TServerDatabase::close()
+{
     m_statements.reset();   // prepared queries go before their connection
     m_guard.reset();
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    QSqlDatabase db = Connection();
+    if (db.isValid())
         db.close();
+}
+
+// A connection the database dropped (its server restarted, an administrator ended the
+// session, the SQLite file was removed) is given up when that shows and opened afresh at the
+// next statement, with the session's scope as it was. The file is looked at (a stat) before
+// every statement but the kept look-ups, which read only and run for every line of a report.
+void TServerDatabase::reopenIfLost(bool checkFile)
+{
+    if (!m_lost && !(checkFile && m_guard && m_guard->FileMoved()))
+        return;
+    if (!m_lost) {
+        m_lost = true;
+        throw EDatabaseError(QStringLiteral("El archivo de la base de datos del servidor \"%1\" se quitó o se reemplazó "
+                                            "mientras estaba abierto")
+                                 .arg(m_config.Database));
     }
-    QSqlDatabase::removeDatabase(m_name);
+    close();
+    m_lost = false;
+    try {
+        open();
+        if (!IsPostgres() && !m_scopeUser.isEmpty())
+            scopeViews();
+    } catch (...) {
+        close();
+        m_lost = true;
+        throw;
+    }
 }
 
 // Any fixed number: the key of the advisory lock that schema set-up holds on PostgreSQL.
@@ -300,9 +346,37 @@ QSqlDatabase TServerDatabase::Connection() const
     return QSqlDatabase::database(m_name, false);
 }
 
-void TServerDatabase::fail(const QSqlQuery& q, const QString& sql) const
+void TServerDatabase::fail(const QSqlQuery& q, const QString& sql)
 {
     Q_UNUSED(sql);
+    raise(q.lastError());
+}
+
+namespace {
+
+QString secondsText(int seconds)
+{
+    return seconds == 1 ? QStringLiteral("1 segundo") : QStringLiteral("%1 segundos").arg(seconds);
+}
+
+} // namespace
+
+void TServerDatabase::raise(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    // SQLite's busy and locked (and their extended codes), PostgreSQL's lock_not_available.
+    const bool locked = IsPostgres() ? code == QLatin1String("55P03") : (code.toInt() & 0xff) == 5 || (code.toInt() & 0xff) == 6;
+    if (locked)
+        throw EDatabaseError(QStringLiteral("La base de datos del servidor sigue bloqueada por otro programa tras esperar %1; "
+                                            "vuelva a intentarlo más tarde")
+                                 .arg(secondsText(m_config.LockSeconds)));
+    // PostgreSQL: the driver closes a connection it finds broken; the server ended the
+    // session (57P01..57P03) or the connection failed (class 08).
+    if (IsPostgres() && (!Connection().isOpen() || error.type() == QSqlError::ConnectionError || code.startsWith(QLatin1String("08")) ||
+                         code == QLatin1String("57P01") || code == QLatin1String("57P02") || code == QLatin1String("57P03"))) {
+        m_lost = true;
+        throw EDatabaseError(QStringLiteral("Se perdió la conexión con la base de datos del servidor; vuelva a intentarlo"));
+    }
     if (m_guard) {
         // The guard knows why SQLite stopped the statement better than its error text does.
         if (!m_guard->Refusal().isEmpty())
@@ -312,19 +386,19 @@ void TServerDatabase::fail(const QSqlQuery& q, const QString& sql) const
         if (TSqliteGuard::StopRequested())
             throw EServerRefusal(QStringLiteral("El servidor de aplicaciones se está deteniendo"));
     }
-    if (IsPostgres() && q.lastError().nativeErrorCode() == QLatin1String("57014"))
+    if (IsPostgres() && code == QLatin1String("57014"))
         throw EServerRefusal(QStringLiteral("La consulta excedió el tiempo límite de %1 segundos").arg(m_config.QuerySeconds));
-    if (IsPostgres() && q.lastError().nativeErrorCode() == QLatin1String("42501"))
-        throw EServerRefusal(QStringLiteral("La consulta lee algo que no está a su alcance: %1")
-                                 .arg(q.lastError().databaseText().trimmed()));
-    QString why = q.lastError().databaseText();
+    if (IsPostgres() && code == QLatin1String("42501"))
+        throw EServerRefusal(QStringLiteral("La consulta lee algo que no está a su alcance: %1").arg(error.databaseText().trimmed()));
+    QString why = error.databaseText();
     if (why.isEmpty())
-        why = q.lastError().text();
+        why = error.text();
     throw EDatabaseError(why.trimmed());
 }
 
 QSqlQuery TServerDatabase::Exec(const QString& sql, const std::vector<TProviderParam>& values)
 {
+    reopenIfLost();
     const sqltext::TPositional p = sqltext::ToPositional(sql);
     QSqlQuery q(Connection());
     q.setForwardOnly(true);
@@ -408,6 +482,7 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
 {
     if (IsPostgres() && readOnly && !m_config.ClientRole.isEmpty() && m_scopeUser.isEmpty())
         throw EServerRefusal(QStringLiteral("La consulta del cliente necesita una sesión con usuario"));
+    reopenIfLost(false);   // the file: by Exec, below, unless a kept look-up runs
     beginClientQuery(readOnly);
     const qint64 maxRows = m_config.MaxRows > 0 ? m_config.MaxRows : std::numeric_limits<qint64>::max();
     const qint64 maxBytes = m_config.MaxAnswerMB > 0 ? qint64(m_config.MaxAnswerMB) * 1024 * 1024
@@ -529,19 +604,30 @@ TProviderResult TServerDatabase::Select(const QString& sql, const std::vector<TP
 
 void TServerDatabase::ScopeToUser(const QString& user)
 {
-    if (IsPostgres()) {
-        m_scopeUser = user;
+    m_scopeUser = user;
+    if (IsPostgres())
         return;
-    }
-    // The session's companies as they stand at login, beside the tables under whose names the
-    // views show only their rows. "+COD_EMPR" keeps SQLite from reading a whole company's
-    // lines through the company index (a scan is faster there); a condition of the text on the
-    // column still uses it.
+    // The session's companies as they stand at login, kept for a connection opened again.
+    m_scopeCompanies.clear();
+    QSqlQuery q = Exec(QStringLiteral("SELECT DISTINCT COD_EMPR FROM main.%1 WHERE UPPER(COD_USUA) = UPPER(:PST_USUA)")
+                           .arg(clienttables::RightsTable()),
+                       {{QStringLiteral("PST_USUA"), ftString, Variant(user)}});
+    while (q.next())
+        m_scopeCompanies.push_back(q.value(0).toInt());
+    q.finish();
+    scopeViews();
+}
+
+// SQLite: the scope's companies, beside the tables under whose names the views show only
+// their rows. "+COD_EMPR" keeps SQLite from reading a whole company's lines through the
+// company index (a scan is faster there); a condition of the text on the column still uses it.
+void TServerDatabase::scopeViews()
+{
     Exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(clienttables::ScopeTable()));
     Exec(QStringLiteral("CREATE TEMP TABLE %1 (COD_EMPR INTEGER PRIMARY KEY)").arg(clienttables::ScopeTable()));
-    Exec(QStringLiteral("INSERT INTO temp.%1 SELECT DISTINCT COD_EMPR FROM main.%2 WHERE UPPER(COD_USUA) = UPPER(:PST_USUA)")
-             .arg(clienttables::ScopeTable(), clienttables::RightsTable()),
-         {{QStringLiteral("PST_USUA"), ftString, Variant(user)}});
+    for (const int company : m_scopeCompanies)
+        Exec(QStringLiteral("INSERT INTO temp.%1 (COD_EMPR) VALUES (:PIN_EMPR)").arg(clienttables::ScopeTable()),
+             {{QStringLiteral("PIN_EMPR"), ftInteger, Variant(company)}});
     for (const QString& t : clienttables::CompanyTables()) {
         Exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(t));
         Exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%1 WHERE +COD_EMPR IN (SELECT COD_EMPR FROM temp.%2)")
@@ -551,19 +637,21 @@ void TServerDatabase::ScopeToUser(const QString& user)
 
 void TServerDatabase::Begin()
 {
+    reopenIfLost();
     if (!Connection().transaction())
-        throw EDatabaseError(Connection().lastError().text());
+        raise(Connection().lastError());
 }
 
 void TServerDatabase::Commit()
 {
     if (!Connection().commit())
-        throw EDatabaseError(Connection().lastError().text());
+        raise(Connection().lastError());
 }
 
 void TServerDatabase::Rollback()
 {
-    Connection().rollback();
+    if (!m_lost && Connection().isOpen())
+        Connection().rollback();
 }
 
 QVariant TServerDatabase::ToSql(const Variant& value, TFieldType type) const

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
@@ -21,7 +22,10 @@ class TSqliteGuard;
 class TServerDatabase {
 public:
     // Raises EDatabaseError when the database cannot be opened or its schema created (the
-    // driver's reason; never the password).
+    // driver's reason; never the password). A statement that waits past [Limits] LockSeconds
+    // for another program's lock, and one whose connection was lost (the PostgreSQL server
+    // ended it, the SQLite file was removed or replaced), raise EDatabaseError with a clear
+    // reason; a lost connection is opened again at the next statement, in the same scope.
     explicit TServerDatabase(const TServerConfig& config);
     ~TServerDatabase();
     TServerDatabase(const TServerDatabase&) = delete;
@@ -65,8 +69,13 @@ public:
 
 private:
     struct Statements;
+    void open();    // the connection and its settings
+    void close();
+    void reopenIfLost(bool checkFile = true);
+    void scopeViews();
     void ensureSchema();
-    [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
+    [[noreturn]] void fail(const QSqlQuery& q, const QString& sql);
+    [[noreturn]] void raise(const QSqlError& error);
 
     void ensureClientRole();
     void beginClientQuery(bool client);
@@ -76,7 +85,9 @@ private:
     TServerConfig m_config;
     QString m_name;   // the Qt connection's name
     std::unique_ptr<TSqliteGuard> m_guard;   // SQLite only
-    QString m_scopeUser;                      // PostgreSQL: the user client queries run for
+    QString m_scopeUser;                      // the user client queries run for
+    std::vector<int> m_scopeCompanies;        // SQLite: the scope's companies, as at ScopeToUser
+    bool m_lost = false;                      // the connection broke: opened again at the next statement
     QHash<QString, QString> m_qualified;      // statements already qualified
     std::unique_ptr<Statements> m_statements;   // Select's statements, prepared once each
 };

@@ -148,6 +148,12 @@ void TSqliteGuard::End()
 
 QString TSqliteGuard::Refusal() const { return d->refusal; }
 bool TSqliteGuard::TimedOut() const { return d->timedOut; }
+bool TSqliteGuard::FileMoved() const
+{
+    int moved = 0;
+    return sqlite3_file_control(d->handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+}
+
 bool TSqliteGuard::StopRequested() { return g_stop.load(); }
 void TSqliteGuard::RequestStop() { g_stop.store(true); }
 void TSqliteGuard::ClearStop() { g_stop.store(false); }

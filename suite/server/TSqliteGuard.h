@@ -27,6 +27,9 @@ public:
     QString Refusal() const;
     // Whether the last interrupted statement ran out of time, or was stopped.
     bool TimedOut() const;
+    // Whether the database file was removed or replaced under the open connection (whose
+    // reads and writes would then go to a file no one else sees).
+    bool FileMoved() const;
     static bool StopRequested();
     // Async-signal-safe: a lock-free flag every connection's progress handler reads.
     static void RequestStop();

@@ -56,6 +56,7 @@ protected:
             }
             TControl* control = TControl::FromWidget(w);
             if (auto* shown = dynamic_cast<TfrxPreviewForm*>(control)) {
+                m_pages = shown->PageCount();
                 try {
                     std::unique_ptr<testsupport::FileSizeLimit> full;
                     if (m_roomForPdf > 0)
@@ -89,6 +90,7 @@ protected:
 
     QString m_errorLog, m_pdf;
     QStringList m_boxCaptions;   // of every error box preview met, in order
+    int m_pages = 0;   // pages of the last preview shown
     rlim_t m_roomForPdf = 0;   // above 0: the disk is full past that many bytes while the PDF is written
     QByteArray m_savedLog;
 };

@@ -22,6 +22,8 @@ TEST(ServerConfigTest, ExampleFileReadsAsDocumented)
     EXPECT_FALSE(c.RequireHandoff);
     EXPECT_EQ(c.ListenAddress, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(c.ListenPort, 7411);
+    EXPECT_EQ(c.LockSeconds, 10);
+    EXPECT_EQ(c.LockSeconds, TServerConfig().LockSeconds);
     EXPECT_TRUE(c.Password.isEmpty());
 }
 
@@ -33,6 +35,7 @@ TEST(ServerConfigTest, BadValuesAreRefusedWithTheirKey)
     };
     const Row rows[] = {
         {"[Login]\nWorkers=muchos\n", "El valor \"muchos\" de Login/Workers no es un número entero"},
+        {"[Limits]\nLockSeconds=10s\n", "El valor \"10s\" de Limits/LockSeconds no es un número entero"},
         {"[Session]\nRequireHandoff=quizas\n", "El valor \"quizas\" de Session/RequireHandoff no es verdadero ni falso"},
         {"[Database]\nDriver=Access\n", "Controlador de base de datos desconocido: \"Access\""},
     };
