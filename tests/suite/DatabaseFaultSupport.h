@@ -3,7 +3,7 @@
 // settings (a schema of the test's own with demo data), and another program's connection to
 // the same database, which locks it, changes it without committing or ends the server's own
 // connections.
-#include "ServerTestSupport.h"
+#include "PostgresServerSupport.h"
 #include "rtl/Exception.h"
 
 #include <QCryptographicHash>
@@ -13,56 +13,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#ifndef VELMOR_PG_DIR
-#define VELMOR_PG_DIR ""
-#endif
-
 namespace servertest {
-
-// The fixture's server; why says what failed when it does not answer.
-inline TServerConfig pgServer(QString& why)
-{
-    const auto env = [](const char* name, const QString& fallback) {
-        const QString v = qEnvironmentVariable(name);
-        return v.isEmpty() ? fallback : v;
-    };
-    QString dir = QString::fromUtf8(VELMOR_PG_DIR);
-    QFile pointer(dir + QStringLiteral("/socket-dir"));
-    if (pointer.open(QIODevice::ReadOnly))
-        dir = QString::fromUtf8(pointer.readAll()).trimmed();
-    TServerConfig c;
-    c.Driver = QStringLiteral("PG");
-    c.Host = env("VELMOR_PG_HOST", dir);
-    c.Port = env("VELMOR_PG_PORT", QStringLiteral("54329")).toInt();
-    c.User = env("VELMOR_PG_USER", QStringLiteral("velmor_test"));
-    c.Database = env("VELMOR_PG_DATABASE", QStringLiteral("velmor_test"));
-    const QString probe = QStringLiteral("fault-pg-probe");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), probe);
-        db.setHostName(c.Host);
-        db.setPort(c.Port);
-        db.setUserName(c.User);
-        db.setDatabaseName(c.Database);
-        if (!db.open()) {
-            why = db.lastError().text();
-            QFile status(QString::fromUtf8(VELMOR_PG_DIR) + QStringLiteral("/unavailable"));
-            if (status.open(QIODevice::ReadOnly))
-                why = QString::fromUtf8(status.readAll()).trimmed() + QStringLiteral(" (") + why + QLatin1Char(')');
-        }
-    }
-    QSqlDatabase::removeDatabase(probe);
-    return c;
-}
-
-inline void dropPgSchema(const TServerConfig& c)
-{
-    if (c.Schema.isEmpty())
-        return;
-    TServerConfig plain = c;
-    plain.Schema.clear();
-    TServerDatabase admin(plain);
-    admin.Exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(c.Schema));
-}
 
 // A schema named for the test, with demo data; it becomes TServerConfig::Current().
 inline TServerConfig pgFreshServer(TServerConfig c, int companies = 2, int lines = 120)

@@ -1,78 +1,28 @@
 // The server on PostgreSQL: the same schema, login, providers, deletions and refusals as on
 // SQLite, on the server the test command starts (skipped, saying why, where none runs).
-#include "ServerTestSupport.h"
+#include "PostgresServerSupport.h"
 
 #include "data/TField.h"
 #include "remote/SClientDataSet.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
 
 using namespace servertest;
 
-#ifndef VELMOR_PG_DIR
-#define VELMOR_PG_DIR ""
-#endif
-
 namespace {
-
-QString env(const char* name, const QString& fallback)
-{
-    const QString v = qEnvironmentVariable(name);
-    return v.isEmpty() ? fallback : v;
-}
-
-TServerConfig pgConfig()
-{
-    TServerConfig c;
-    c.Driver = QStringLiteral("PG");
-    c.Host = env("VELMOR_PG_HOST", QString::fromUtf8(VELMOR_PG_DIR));
-    c.Port = env("VELMOR_PG_PORT", QStringLiteral("54329")).toInt();
-    c.User = env("VELMOR_PG_USER", QStringLiteral("velmor_test"));
-    c.Database = env("VELMOR_PG_DATABASE", QStringLiteral("velmor_test"));
-    return c;
-}
-
-// Empty when the server answers; otherwise why not.
-QString pgUnavailable(const TServerConfig& c)
-{
-    QString why;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("server-pg-probe"));
-        db.setHostName(c.Host);
-        db.setPort(c.Port);
-        db.setUserName(c.User);
-        db.setDatabaseName(c.Database);
-        if (!db.open()) {
-            why = db.lastError().text();
-            QFile status(QString::fromUtf8(VELMOR_PG_DIR) + QStringLiteral("/unavailable"));
-            if (status.open(QIODevice::ReadOnly))
-                why = QString::fromUtf8(status.readAll()).trimmed() + QStringLiteral(" (") + why + QLatin1Char(')');
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("server-pg-probe"));
-    return why;
-}
 
 class ServerPostgresTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_config = pgConfig();
-        const QString why = pgUnavailable(m_config);
+        QString why;
+        m_config = pgServer(why);
         if (!why.isEmpty())
             GTEST_SKIP() << "PostgreSQL test server not reachable: " << why.toStdString();
         // A schema of its own, so that parallel tests do not meet.
         m_config.Schema = QStringLiteral("srv_") +
                           QString::fromLatin1(QCryptographicHash::hash(testKey().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-        {
-            TServerConfig plain = m_config;
-            plain.Schema.clear();
-            TServerDatabase admin(plain);
-            admin.Exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_config.Schema));
-        }
+        dropPgSchema(m_config);
         TServerDatabase db(m_config);
         TDemoDataGenerator::Generate(db, {2, 200, 1, kPassword});
         TServerConfig::SetCurrent(m_config);
@@ -80,12 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_config.Schema.isEmpty())
-            return;
-        TServerConfig plain = m_config;
-        plain.Schema.clear();
-        TServerDatabase admin(plain);
-        admin.Exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_config.Schema));
+        dropPgSchema(m_config);
     }
 
     TServerConfig m_config;
