@@ -19,6 +19,7 @@ VELMOR_REGISTER_CLASS(TFrmMenu, c)
 namespace {
 
 const QString kOrdenada = QStringLiteral("El QBE No Puede Estar Ordenado Para Generar Este Reporte");
+const QString kSinSeleccion = QStringLiteral("Debe Hacer Una Selección Con El QBE Para Generar Este Reporte");
 
 // A component the chooser relies on; its absence is a fault of the resources, named here.
 template <class T> T& componente(const TComponent& root, const QString& name)
@@ -70,6 +71,16 @@ void TFrmMenu::probarOrdenada() const
         throw Exception(kOrdenada);
 }
 
+// After a report the lines carry their design text again, which has no company condition: a
+// report run on it would list every company's lines under the chosen company's heading (and the
+// grouped ones would send the server a text it cannot read). A selection writes a WHERE clause,
+// so the design text itself means none was made since.
+void TFrmMenu::probarSeleccion() const
+{
+    if (movto().CommandText() == gStSqlMovto)
+        throw Exception(kSinSeleccion);
+}
+
 void TFrmMenu::reiniciarFiltro()
 {
     SClientDataSet& q = movto();
@@ -115,6 +126,7 @@ void TFrmMenu::mostrar(const QString& reporte)
 
 void TFrmMenu::BitBtnAceptarClick(TComponent*)
 {
+    probarSeleccion();
     switch (Opcion()) {
     case 0:
         reiniciarFiltro();

@@ -24,6 +24,7 @@ class TFrmMenu : public TForm {
 
 private:
     void probarOrdenada() const;
+    void probarSeleccion() const;
     void reiniciarFiltro();
     void agregarOrden(const QString& linea);
     void armarAgrupada(const QString& tipo);

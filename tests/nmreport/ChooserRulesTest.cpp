@@ -11,6 +11,7 @@ protected:
     int lines() const override { return 60; }
 };
 const QString kRefusal = QStringLiteral("El QBE No Puede Estar Ordenado Para Generar Este Reporte");
+const QString kNoSelection = QStringLiteral("Debe Hacer Una Selección Con El QBE Para Generar Este Reporte");
 } // namespace
 
 TEST_F(ChooserRules, AnOrderedSelectionIsRefusedForItemsOneToFiveAndNothingChanges)
@@ -92,13 +93,27 @@ TEST_F(ChooserRules, AFailedReopenLeavesTheOrderLineBehind)
     EXPECT_EQ(choose(4).errors, QStringList{kRefusal});
 }
 
-TEST_F(ChooserRules, AfterAReportTheDesignTextIsBackAndTheNextReportWorksOnIt)
+// After a report the lines carry their design text, with no company condition: every item is
+// refused before anything is touched (no report of every company's lines under one company's
+// heading, no grouped text the server cannot read) until the user selects again.
+TEST_F(ChooserRules, AfterAReportTheDesignTextIsBackAndTheNextReportNeedsANewSelection)
 {
     select();
-    ASSERT_TRUE(choose(0).previewed);
+    ASSERT_TRUE(choose(3).previewed);
     EXPECT_FALSE(movto().Active());
     EXPECT_EQ(movto().CommandText(), gStSqlMovto);
-    // Without a new selection: item 1 reopens the design text with its order line.
+    const QString groupedText = movto2().CommandText();
+    for (int item = 0; item <= 5; ++item) {
+        SCOPED_TRACE(item);
+        const ReportRun run = choose(item);
+        EXPECT_EQ(run.errors, QStringList{kNoSelection});
+        EXPECT_FALSE(run.previewed);
+        EXPECT_FALSE(movto().Active());
+        EXPECT_EQ(movto().CommandText(), gStSqlMovto);
+        EXPECT_EQ(movto2().CommandText(), groupedText);
+        EXPECT_FALSE(menu->Showing());
+    }
+    select();
     const ReportRun again = choose(1);
     EXPECT_TRUE(again.previewed);
     EXPECT_TRUE(again.errors.isEmpty());
@@ -235,19 +250,3 @@ TEST_F(ChooserRules, EveryPreviewShowsTheApplicationTitleAndOnlyTheSystemMenu)
     Application()->SetTitle(savedTitle);
 }
 
-// Without a new selection after a report, the grouped reports append their condition to the
-// design text: the server refuses it, and the movement dataset stays as it was left.
-TEST_F(ChooserRules, AGroupedReportOverTheDesignTextFailsAndLeavesTheMovementsAlone)
-{
-    select();
-    ASSERT_TRUE(choose(0).previewed);
-    for (int item : {3, 4}) {
-        SCOPED_TRACE(item);
-        const ReportRun run = choose(item);
-        ASSERT_EQ(run.errors.size(), 1);
-        EXPECT_FALSE(run.previewed);
-        EXPECT_FALSE(movto().Active());
-        EXPECT_EQ(movto().CommandText(), gStSqlMovto);
-        EXPECT_TRUE(movto2().CommandText().startsWith(gStSqlMovto + QStringLiteral(" AND  TIP_CONT = ")));
-    }
-}

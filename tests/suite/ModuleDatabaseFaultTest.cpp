@@ -58,26 +58,30 @@ protected:
         EXPECT_FALSE(QFileInfo::exists(m_pdf));
     }
 
-    // With nothing in the way, the relation by account and the report by cost centre (which
-    // reads the lines again) write their PDF.
+    // With nothing in the way, a selection and then the relation by account, another and the
+    // report by cost centre (which reads the lines again) write their PDF.
     void expectPreviews()
     {
         for (const int option : {0, 1}) {
             SCOPED_TRACE(option);
             QFile::remove(m_pdf);
+            const QStringList selected = select();
+            EXPECT_TRUE(selected.isEmpty()) << selected.join(QLatin1Char('|')).toStdString();
             const QStringList boxes = preview(option, [] {});
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
             EXPECT_GT(QFileInfo(m_pdf).size(), 0);
         }
     }
 
-    // The module loaded, and a first preview run (which also closes the lines the window
-    // opened, so that the next preview reads them from the server).
+    // The module loaded, a first preview run, and a new selection for the next, whose report
+    // by cost centre (option 1) reads the lines from the server again while the chooser is open.
     void loadAndPreview(THost& h)
     {
         ASSERT_TRUE(h.LoadModule());
+        ASSERT_TRUE(select().isEmpty());
         ASSERT_TRUE(preview(0, [] {}).isEmpty());
         QFile::remove(m_pdf);
+        ASSERT_TRUE(select().isEmpty());
     }
 
     // Another program deletes every posting line without committing while the chooser is
@@ -90,6 +94,7 @@ protected:
         const int pages = m_pages;
         ASSERT_GT(pages, 1);
         QFile::remove(m_pdf);
+        ASSERT_TRUE(select().isEmpty());
         OtherProgram other(m_config);
         const QStringList boxes = preview(1, [&] {
             other.Exec(QStringLiteral("BEGIN"));
@@ -158,7 +163,7 @@ TEST_F(ModuleDatabaseFault, TheSqliteFileRemovedIsAnErrorAndTheModuleWorksOnceIt
     const QString backup = file + QStringLiteral(".copia");
     ASSERT_TRUE(QFile::copy(file, backup));
     loadAndPreview(h);
-    const QStringList boxes = preview(0, [&] {
+    const QStringList boxes = preview(1, [&] {
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(file + QLatin1String(suffix));
     });
@@ -180,7 +185,7 @@ TEST_F(ModuleDatabaseFault, APostgresTableLockedByAnotherProgramIsAnErrorAndTheN
     THost& h = host();
     loadAndPreview(h);
     OtherProgram other(m_config);
-    const QStringList boxes = preview(0, [&] {
+    const QStringList boxes = preview(1, [&] {
         other.Exec(QStringLiteral("BEGIN"));
         other.Exec(QStringLiteral("LOCK TABLE NM_SAPMC IN ACCESS EXCLUSIVE MODE"));
     });
@@ -199,7 +204,7 @@ TEST_F(ModuleDatabaseFault, APostgresConnectionEndedIsAnErrorAndTheNextPreviewWo
     loadAndPreview(h);
     OtherProgram other(m_config);
     int ended = 0;
-    const QStringList boxes = preview(0, [&] { ended = other.EndConnections(m_application); });
+    const QStringList boxes = preview(1, [&] { ended = other.EndConnections(m_application); });
     EXPECT_GE(ended, 1);
     expectOneError(boxes, kLost);
     expectPreviews();

@@ -3,6 +3,7 @@
 // test's folder, and a preview run whose chooser can be handed a fault while it is open.
 #include "HostTestSupport.h"
 #include "common/FileSizeLimit.h"
+#include "package/TVSDBQbe.h"
 #include "report/TfrxPreviewForm.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
@@ -38,6 +39,28 @@ protected:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Runs the window's query-by-example selection as the user's accepted dialog does (no
+    // condition: the current company's lines); after a report the chooser needs a new one.
+    // Returns the error boxes' texts.
+    QStringList select(TForm* window = nullptr)
+    {
+        QStringList boxes;
+        const TModalHook outer = SetModalHook([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                boxes << box->text();
+                box->buttons().front()->click();
+            }
+        });
+        if (!window)
+            window = m_host->ModuleWindow();
+        auto* qbe = window ? dynamic_cast<TVSDBQbe*>(window->FindComponent(QStringLiteral("DBQbe1"))) : nullptr;
+        EXPECT_TRUE(qbe);
+        if (qbe)
+            Application()->Guard(window, [&] { qbe->Ejecutar(); });
+        SetModalHook(outer);
+        return boxes;
     }
 
     // Presses the preview button of the loaded window; the chooser that opens gets `option`

@@ -84,6 +84,7 @@ TEST_F(ModuleFault, NoPasswordOrSessionDatumInLogsErrorsOrFiles)
     ASSERT_TRUE(window);
     EXPECT_TRUE(preview(0, [] {}, window).isEmpty());
     ASSERT_GT(QFileInfo(m_pdf).size(), 0);
+    ASSERT_TRUE(select(window).isEmpty());
     const QStringList boxes = preview(1, [this] { m_daemon.reset(); }, window);
     ASSERT_EQ(boxes.size(), 1);
     h.Library().Unload();
@@ -124,6 +125,7 @@ TEST_F(ModuleFault, AFullDiskWhileThePdfIsWrittenLeavesTheEarlierPdf)
     ASSERT_TRUE(preview(0, [] {}).isEmpty());
     const QByteArray earlier = everything(m_pdf);
     ASSERT_GT(earlier.size(), 1024);
+    ASSERT_TRUE(select().isEmpty());
     m_roomForPdf = 1024;
     const QStringList boxes = preview(0, [] {});
     m_roomForPdf = 0;
