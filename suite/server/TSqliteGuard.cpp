@@ -142,8 +142,11 @@ void TSqliteGuard::Begin(std::chrono::milliseconds limit, bool client)
 
 void TSqliteGuard::End()
 {
+    // Why a query stopped belongs to that query: the server's next own statement starts clean.
     d->client = false;
     d->limited = false;
+    d->timedOut = false;
+    d->refusal.clear();
 }
 
 QString TSqliteGuard::Refusal() const { return d->refusal; }

@@ -105,7 +105,16 @@ TEST_P(ServerIsolationTest, TheAuthorizerItselfRefusesWhatTheWordCheckLetsThroug
     }
     EXPECT_EQ(count(m_config, QStringLiteral("SELECT COUNT(*) FROM NM_SAPMC")), lines);
     EXPECT_EQ(count(m_config, QStringLiteral("SELECT COUNT(*) FROM GN_NOTAS WHERE NOM_FORM = 'a'")), 0);
-    // The same connection still serves the server's own statements.
+    // The same connection still serves the server's own statements, and a later failure of
+    // one is told as itself, not as the last refusal.
+    try {
+        db.Exec(QStringLiteral("SELECT * FROM NO_HAY_TABLA"));
+        ADD_FAILURE() << "no error";
+    } catch (const EServerRefusal& e) {
+        ADD_FAILURE() << e.Message().toStdString();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("no_hay_tabla"), Qt::CaseInsensitive)) << e.Message().toStdString();
+    }
     EXPECT_EQ(db.Select(QStringLiteral("SELECT COUNT(*) FROM GN_USUAR"), {}, false).Rows[0][0].ToInt(), 3);
 }
 
