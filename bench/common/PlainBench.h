@@ -3,6 +3,7 @@
 // each size run in a child process of its own (so one size's peak memory is not hidden by a
 // larger one before it), and the ratio lines scripts/run-benchmarks gathers at the end.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -100,6 +102,21 @@ inline void PrintBoundRatio(const char* what, double ours, double bound, const c
     std::printf("ratio %-46s ours %11.3f %-2s  bound %11.3f %-2s  ours/bound %5.2f\n", what, ours, unit, bound, unit,
                 bound > 0 ? ours / bound : 0.0);
     std::fflush(stdout);
+}
+
+// A plain program's main: offscreen unless told otherwise; with a size argument it is the child
+// that runs that size (runOne), without one the parent that runs them all and prints (runAll).
+inline int Main(int argc, char** argv, const std::function<int(int)>& runOne, const std::function<int()>& runAll)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        return argc > 1 ? runOne(QString::fromLocal8Bit(argv[1]).toInt()) : runAll();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }
 
 } // namespace plainbench

@@ -16,11 +16,9 @@
 #include "report/TfrxPDFExport.h"
 #include "report/TfrxReport.h"
 #include "report/TfrxReportPage.h"
-#include "rtl/Exception.h"
 #include "vcl/TDataModule.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "BareTerceroPdf.h"
@@ -116,12 +114,7 @@ int runOne(int n)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    try {
-        if (argc > 1)
-            return runOne(QString::fromLocal8Bit(argv[1]).toInt());
+    return plainbench::Main(argc, argv, runOne, [] {
         std::printf("frxRNmTercero prepared and exported, beside a bare QPdfWriter program drawing the same pages\n");
         std::printf("%8s %6s | %9s %8s %9s %8s | %9s %8s | %6s | %8s %8s %6s\n", "lines", "pages", "prepare", "export",
                     "total", "ms/page", "floor", "ms/page", "ratio", "peak MB", "rows MB", "ratio");
@@ -148,11 +141,5 @@ int main(int argc, char** argv)
         std::printf("goal time per page    100,000 lines %.3f ms / 10,000 lines %.3f ms = %.2f (goal <= 1.10)\n",
                     bigPerPage, midPerPage, bigPerPage / midPerPage);
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    });
 }

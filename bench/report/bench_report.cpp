@@ -20,7 +20,6 @@
 #include "report/TfrxReport.h"
 #include "report/TfrxReportPage.h"
 #include "report/TfrxReportSummary.h"
-#include "rtl/Exception.h"
 #include "vcl/TFont.h"
 
 #include "BareGroupedPdf.h"
@@ -30,7 +29,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -191,12 +189,7 @@ int runOne(int records)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    try {
-        if (argc > 1)
-            return runOne(QString::fromLocal8Bit(argv[1]).toInt());
+    return plainbench::Main(argc, argv, runOne, [] {
         std::printf("grouped report prepared and exported, beside a bare QPdfWriter program drawing the same pages\n");
         std::printf("%8s %6s %6s | %9s %8s %9s %8s | %9s %8s | %6s | %7s %8s %8s %6s\n", "records", "pages", "bare",
                     "prepare", "export", "total", "ms/page", "floor", "ms/page", "ratio", "pdf MB", "peak MB", "rows MB",
@@ -226,11 +219,5 @@ int main(int argc, char** argv)
             plainbench::PrintBoundRatio(what.constData(), s.peakMb, s.rowsMb, "MB");
         }
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    });
 }
