@@ -1,6 +1,7 @@
 // INI files as a user or another program may leave them: every section and value reads, and the
 // calls agree with one another about what the file holds.
 #include "FuzzInput.h"
+#include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
@@ -39,26 +40,30 @@ QList<int> spread(int count)
     return at;
 }
 
-void checkSection(const TIniFile& ini, const QString& section)
+// The keys and "key=value" lines of a section agree, and each key reads its first entry's value.
+// The other reads, each a whole read of the file too, are checked on the first section only.
+void checkSection(const TIniFile& ini, const QString& section, bool first)
 {
     TStringList keys;
     ini.ReadSection(section, keys);
     TStringList lines;
     ini.ReadSectionValues(section, lines);
     fuzzinput::Require(lines.Count() == keys.Count());
-    fuzzinput::Require(ini.SectionExists(section) == (keys.Count() > 0));
     for (int k = 0; k < keys.Count(); ++k)
         fuzzinput::Require(lines[k].startsWith(keys[k] + QLatin1Char('=')));
-    const QString absent = QStringLiteral("\x01absent");
+    if (first)
+        fuzzinput::Require(ini.SectionExists(section) == (keys.Count() > 0));
     for (int k : spread(keys.Count())) {
         // The first of repeated keys counts.
-        int first = 0;
-        while (keys[first].compare(keys[k], Qt::CaseInsensitive) != 0)
-            ++first;
-        const QString value = lines[first].mid(keys[first].size() + 1);
-        fuzzinput::Require(ini.ReadString(section, keys[k], absent) == value);
-        fuzzinput::Require(ini.ValueExists(section, keys[k]));
-        fuzzinput::Require(ini.ReadBool(section, keys[k], false) == (ini.ReadInteger(section, keys[k], 0) != 0));
+        int at = 0;
+        while (keys[at].compare(keys[k], Qt::CaseInsensitive) != 0)
+            ++at;
+        const QString value = lines[at].mid(keys[at].size() + 1);
+        fuzzinput::Require(ini.ReadString(section, keys[k], QStringLiteral("\x01absent")) == value);
+        if (first && k == 0) {
+            fuzzinput::Require(ini.ValueExists(section, keys[k]));
+            fuzzinput::Require(ini.ReadBool(section, keys[k], false) == (StrToIntDef(value, 0) != 0));
+        }
     }
 }
 
@@ -77,8 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const TIniFile ini(path);
         TStringList sections;
         ini.ReadSections(sections);
-        for (int i : spread(sections.Count()))
-            checkSection(ini, sections[i]);
+        for (int i : spread(sections.Count())) {
+            // A listed section is the first one of its name.
+            fuzzinput::Require(sections.IndexOf(sections[i]) == i);
+            checkSection(ini, sections[i], i == 0);
+        }
     });
     return 0;
 }
