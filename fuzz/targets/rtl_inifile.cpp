@@ -1,10 +1,11 @@
-// INI files as a user or another program may leave them: every section and value reads, and the
-// calls agree with one another about what the file holds.
+// INI files as a user or another program may leave them: the sections, keys and values read, and
+// the reads agree with one another about what the file holds.
 #include "FuzzInput.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -18,9 +19,9 @@ QString iniPath()
 {
     static const QString base = [] {
         const QFileInfo shm(QStringLiteral("/dev/shm"));
-        return shm.isDir() && shm.isWritable() ? shm.filePath() : QString();
+        return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
     }();
-    static QTemporaryDir dir(base.isEmpty() ? QString() : base + QStringLiteral("/velmor-fuzz-XXXXXX"));
+    static QTemporaryDir dir(base + QStringLiteral("/velmor-fuzz-XXXXXX"));
     return dir.filePath(QStringLiteral("fuzz.ini"));
 }
 
