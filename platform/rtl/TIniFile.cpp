@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QSet>
 
 namespace {
 
@@ -164,9 +165,18 @@ void TIniFile::ReadSections(TStringList& sections) const
 {
     sections.Clear();
     const Document doc = load(MapWindowsPath(m_fileName));
-    for (const Line& l : doc.lines)
-        if (l.kind == Line::Section && sections.IndexOf(l.name) < 0)
-            sections.Add(l.name);
+    // Folded names seen so far: asking the list for each header would cost the square of the
+    // number of sections, and the list's own CaseSensitive need not be the file's rule.
+    QSet<QString> seen;
+    for (const Line& l : doc.lines) {
+        if (l.kind != Line::Section)
+            continue;
+        const QString folded = l.name.toCaseFolded();
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        sections.Add(l.name);
+    }
 }
 
 void TIniFile::ReadSectionValues(const QString& section, TStringList& lines) const

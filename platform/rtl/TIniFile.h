@@ -38,6 +38,8 @@ public:
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& ident) const;
     void ReadSection(const QString& section, TStringList& keys) const;
+    // Each section once, in file order and as first spelled, names compared without regard to
+    // case whatever the list's own CaseSensitive says.
     void ReadSections(TStringList& sections) const;
     // "key=value" lines.
     void ReadSectionValues(const QString& section, TStringList& lines) const;

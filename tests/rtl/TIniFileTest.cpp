@@ -158,6 +158,33 @@ TEST_F(DriveC, ReadsMatchSectionsAndKeysWithoutRegardToCase)
     EXPECT_FALSE(missing.SectionExists(q("AYUDAS")));
 }
 
+TEST_F(DriveC, ReadSectionsListsEachSectionOnceAsFirstSpelled)
+{
+    struct Row { const char* file; const char* expected; };
+    const Row rows[] = {
+        {"[ uno ]\r\nk=1\r\n[UNO]\r\n[dos]\r\n[Uno]\r\n", "uno|dos"},
+        {"[Año]\r\n[AÑO]\r\n[año]\r\n[Ano]\r\n", "Año|Ano"},
+        {"[Ǆ]\r\n[ǅ]\r\n[ǆ]\r\n", "Ǆ"},                          // a title-case letter is one of its forms
+        {"[Straße]\r\n[STRASSE]\r\n[STRAẞE]\r\n", "Straße|STRASSE"},  // letters, not spellings, are compared
+        {"[\xF0\x90\x90\x80]\r\n[\xF0\x90\x90\xA8]\r\n", "\xF0\x90\x90\x80"},  // beyond the 16-bit plane
+        {"[N\xF3mina]\r\n[N\xD3MINA]\r\n", "Nómina"},                 // a Windows-1252 file
+    };
+    for (const Row& r : rows) {
+        writeAll(m_textos, r.file);
+        const TIniFile ini(q("c:\\Velmor\\Version\\Textos.ini"));
+        for (const bool caseSensitiveList : {false, true}) {
+            TStringList sections;
+            sections.SetCaseSensitive(caseSensitiveList);
+            sections.Add(q("left over"));
+            ini.ReadSections(sections);
+            QStringList got;
+            for (int i = 0; i < sections.Count(); ++i)
+                got.append(sections[i]);
+            EXPECT_EQ(got.join(QLatin1Char('|')), q(r.expected)) << r.file << " case-sensitive list: " << caseSensitiveList;
+        }
+    }
+}
+
 TEST_F(DriveC, WritesChangeOneEntryAndKeepEveryOtherByte)
 {
     writeAll(m_textos, kTextos);
