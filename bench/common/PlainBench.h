@@ -3,7 +3,6 @@
 // each size run in a child process of its own (so one size's peak memory is not hidden by a
 // larger one before it), and the ratio lines scripts/run-benchmarks gathers at the end.
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -104,19 +103,27 @@ inline void PrintBoundRatio(const char* what, double ours, double bound, const c
     std::fflush(stdout);
 }
 
-// A plain program's main: offscreen unless told otherwise; with a size argument it is the child
-// that runs that size (runOne), without one the parent that runs them all and prints (runAll).
-inline int Main(int argc, char** argv, const std::function<int(int)>& runOne, const std::function<int()>& runAll)
+
+// Median wall-clock milliseconds of each of fs over `rounds` rounds (after one round not
+// counted). Each round runs every f once, in turn, so a machine busy with other work weighs on
+// a figure and its floor alike.
+inline std::vector<double> InterleavedMedianMs(int rounds, const std::vector<std::function<void()>>& fs)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    try {
-        return argc > 1 ? runOne(QString::fromLocal8Bit(argv[1]).toInt()) : runAll();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+    for (const auto& f : fs)
+        f();
+    std::vector<std::vector<double>> ms(fs.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < fs.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            fs[i]();
+            ms[i].push_back(MsSince(t));
+        }
     }
+    std::vector<double> out;
+    for (auto& v : ms)
+        out.push_back(Median(std::move(v)));
+    return out;
 }
 
 } // namespace plainbench

@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 
 #include "BareTerceroPdf.h"
-#include "common/PlainBench.h"
+#include "common/PlainBenchMain.h"
 
 #include <cstdio>
 #include <memory>

@@ -23,7 +23,7 @@
 #include "vcl/TFont.h"
 
 #include "BareGroupedPdf.h"
-#include "common/PlainBench.h"
+#include "common/PlainBenchMain.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -8,6 +8,8 @@
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
+#include "common/PlainBench.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,29 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Median wall-clock milliseconds of each of fs over `rounds` rounds (after one round not
-// counted); each round runs every f once, in turn.
-std::vector<double> medianMs(int rounds, const std::vector<std::function<void()>>& fs)
-{
-    for (const auto& f : fs)
-        f();
-    std::vector<std::vector<double>> ms(fs.size());
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t i = 0; i < fs.size(); ++i) {
-            QElapsedTimer t;
-            t.start();
-            fs[i]();
-            ms[i].push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-    }
-    std::vector<double> out;
-    for (auto& v : ms) {
-        std::sort(v.begin(), v.end());
-        out.push_back(v[v.size() / 2]);
-    }
-    return out;
-}
 
 // Sections named as a suite's users name theirs (accented letters, so names compare the long
 // way), each with a few keys.
@@ -77,7 +56,7 @@ int main(int argc, char** argv)
         const TIniFile ini(path);
         const QString last = QStringLiteral("Nómina %1").arg(n - 1);
         TStringList sections, keys;
-        const std::vector<double> ms = medianMs(7, {[&] { ini.ReadSection(last, keys); }, [&] { ini.ReadSections(sections); }});
+        const std::vector<double> ms = plainbench::InterleavedMedianMs(7, {[&] { ini.ReadSection(last, keys); }, [&] { ini.ReadSections(sections); }});
         if (sections.Count() != n || keys.Count() != 2) {
             std::fprintf(stderr, "%d sections: listed %d, last section has %d keys\n", n, sections.Count(), keys.Count());
             return 1;

@@ -21,6 +21,8 @@
 #include "suite/server/TServerDatabase.h"
 #include "suite/server/TVNmZalpoServer.h"
 
+#include "common/PlainBench.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,30 +59,6 @@ std::unique_ptr<SDCOMConnection> connectAndLogin(bool remote)
     if (s.Invoke(QStringLiteral("ProgramLogin"), request, answer, error) == 1)
         throw Exception(error.ToString());
     return conn;
-}
-
-// Median wall-clock milliseconds of each of fs over `rounds` rounds (after one round not
-// counted). Each round runs every f once, in turn, so a machine busy with other work weighs
-// on a figure and its floor alike.
-std::vector<double> medianMs(int rounds, const std::vector<std::function<void()>>& fs)
-{
-    for (const auto& f : fs)
-        f();
-    std::vector<std::vector<double>> ms(fs.size());
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t i = 0; i < fs.size(); ++i) {
-            QElapsedTimer t;
-            t.start();
-            fs[i]();
-            ms[i].push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-    }
-    std::vector<double> out;
-    for (auto& v : ms) {
-        std::sort(v.begin(), v.end());
-        out.push_back(v[v.size() / 2]);
-    }
-    return out;
 }
 
 QString statementOf(const QString& provider)
@@ -139,7 +117,7 @@ int main(int argc, char** argv)
             ds.Open();
             rows = ds.RecordCount();
         };
-        const std::vector<double> open = medianMs(
+        const std::vector<double> open = plainbench::InterleavedMedianMs(
             7, {[&] { bareRows = bare.ReadAllQt(movement, 1); }, [&] { sqliteRows = bare.ReadAll(movement, 1); },
                 [&] { reopen(localMovto, localRows); }, [&] { reopen(remoteMovto, remoteRows); }});
         localMovto.Close();
@@ -176,7 +154,7 @@ int main(int argc, char** argv)
                 rows += a.ds.RecordCount();
             }
         };
-        std::vector<double> us = medianMs(
+        std::vector<double> us = plainbench::InterleavedMedianMs(
             7, {[&] { for (int i = 0; i < kLookUps; ++i) found += bare.LookUpQt(1, codes[i % 3]); },
                 [&] { for (int i = 0; i < kLookUps; ++i) found += bare.LookUp(1, codes[i % 3]); },
                 [&] { lookUps(localAccount, localFound); }, [&] { lookUps(remoteAccount, remoteFound); }});
