@@ -152,24 +152,23 @@ TPositional ToPositional(const QString& sql)
     return out;
 }
 
-QStringList TablesOf(const QString& sql)
+namespace {
+
+// Each table a FROM list or a JOIN names, in order: the token of its first name part, whether
+// the name is qualified ("schema.table"), and the token of its last part (the table itself).
+template <class F> void forEachTable(const std::vector<Token>& toks, F f)
 {
-    const std::vector<Token> toks = lex(sql);
-    QStringList out;
     for (size_t i = 0; i < toks.size(); ++i) {
         if (!isWord(toks[i], "FROM") && !isWord(toks[i], "JOIN"))
             continue;
         const bool list = isWord(toks[i], "FROM");
         size_t j = i + 1;
         while (j < toks.size() && isName(toks[j])) {
-            QString name = toks[j].text;
-            // schema.table: the table is the last part
+            const size_t first = j;
             while (j + 2 < toks.size() && toks[j + 1].kind == Tok::Symbol && toks[j + 1].text == QLatin1String(".") &&
-                   isName(toks[j + 2])) {
+                   isName(toks[j + 2]))
                 j += 2;
-                name = toks[j].text;
-            }
-            out << name.toUpper();
+            f(toks[first], j != first, toks[j]);
             ++j;
             if (j < toks.size() && isWord(toks[j], "AS"))
                 ++j;
@@ -180,35 +179,24 @@ QStringList TablesOf(const QString& sql)
             ++j;
         }
     }
+}
+
+} // namespace
+
+QStringList TablesOf(const QString& sql)
+{
+    QStringList out;
+    forEachTable(lex(sql), [&](const Token&, bool, const Token& table) { out << table.text.toUpper(); });
     return out;
 }
 
 QString QualifyTables(const QString& sql, const QString& schema, bool (*isTable)(const QString&))
 {
-    const std::vector<Token> toks = lex(sql);
     std::vector<int> at;   // positions to prefix, in order
-    for (size_t i = 0; i < toks.size(); ++i) {
-        if (!isWord(toks[i], "FROM") && !isWord(toks[i], "JOIN"))
-            continue;
-        const bool list = isWord(toks[i], "FROM");
-        size_t j = i + 1;
-        while (j < toks.size() && isName(toks[j])) {
-            const bool qualified = j + 1 < toks.size() && toks[j + 1].kind == Tok::Symbol && toks[j + 1].text == QLatin1String(".");
-            if (!qualified && toks[j].kind == Tok::Word && isTable(toks[j].text))
-                at.push_back(toks[j].pos);
-            while (j + 2 < toks.size() && toks[j + 1].kind == Tok::Symbol && toks[j + 1].text == QLatin1String(".") &&
-                   isName(toks[j + 2]))
-                j += 2;
-            ++j;
-            if (j < toks.size() && isWord(toks[j], "AS"))
-                ++j;
-            if (j < toks.size() && isName(toks[j]) && !isClauseWord(toks[j]))
-                ++j;
-            if (!list || j >= toks.size() || toks[j].kind != Tok::Symbol || toks[j].text != QLatin1String(","))
-                break;
-            ++j;
-        }
-    }
+    forEachTable(lex(sql), [&](const Token& first, bool qualified, const Token&) {
+        if (!qualified && first.kind == Tok::Word && isTable(first.text))
+            at.push_back(first.pos);
+    });
     QString out = sql;
     for (auto it = at.rbegin(); it != at.rend(); ++it)
         out.insert(*it, schema + QLatin1Char('.'));
